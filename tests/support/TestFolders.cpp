@@ -1,0 +1,69 @@
+#include "TestFolders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace velnora::test {
+
+namespace {
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDir source(from);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(path, target);
+    }
+}
+
+} // namespace
+
+TempSettingsRoot::TempSettingsRoot()
+    : m_previous(qgetenv("XDG_CONFIG_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+}
+
+TempSettingsRoot::~TempSettingsRoot()
+{
+    if (m_hadPrevious)
+        qputenv("XDG_CONFIG_HOME", m_previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+TempInstallation::TempInstallation(bool copyDemo)
+    : m_previous(qgetenv("VELNORA_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("VELNORA_HOME"))
+{
+    if (copyDemo)
+        copyTree(demoInstallationPath(), m_dir.path());
+    qputenv("VELNORA_HOME", m_dir.path().toLocal8Bit());
+}
+
+TempInstallation::~TempInstallation()
+{
+    if (m_hadPrevious)
+        qputenv("VELNORA_HOME", m_previous);
+    else
+        qunsetenv("VELNORA_HOME");
+}
+
+QString TempInstallation::filePath(const QString &relative) const
+{
+    return m_dir.path() + QLatin1Char('/') + relative;
+}
+
+QString demoInstallationPath()
+{
+    return qEnvironmentVariable("VELNORA_DEMO_DIR");
+}
+
+} // namespace velnora::test

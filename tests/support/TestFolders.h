@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace velnora::test {
+
+// A temporary settings root: XDG_CONFIG_HOME points into it while the object lives.
+class TempSettingsRoot
+{
+public:
+    TempSettingsRoot();
+    ~TempSettingsRoot();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious = false;
+};
+
+// A temporary installation folder; VELNORA_HOME points to it while the object lives.
+// With copyDemo, the generated demo installation is copied into it first.
+class TempInstallation
+{
+public:
+    explicit TempInstallation(bool copyDemo = false);
+    ~TempInstallation();
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &relative) const;
+    bool isValid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious = false;
+};
+
+// The demo installation the build generates (build/velnora).
+QString demoInstallationPath();
+
+} // namespace velnora::test
