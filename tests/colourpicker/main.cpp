@@ -1,0 +1,11 @@
+#include "ColourpickerTests.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int failures = runColorConverterTests(argc, argv);
+    failures += runPickerDialogTests(argc, argv);
+    return failures;
+}
