@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace velnora {
 
@@ -11,6 +13,37 @@ QString installationFolder()
     if (!home.isEmpty())
         return QDir::cleanPath(QDir(home).absolutePath());
     return QCoreApplication::applicationDirPath();
+}
+
+QString resolvePath(const QString &folder, const QString &relative)
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    QString path = folder;
+    bool searching = true; // false once a name is missing: nothing below it exists
+    for (const QString &name : relative.split(separators, Qt::SkipEmptyParts)) {
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        QString found = name;
+        if (searching && !QFileInfo::exists(path + QLatin1Char('/') + name)) {
+            const QStringList entries = QDir(path).entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+            searching = false;
+            for (const QString &entry : entries) {
+                if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+                    found = entry;
+                    searching = true;
+                    break;
+                }
+            }
+        }
+        path += QLatin1Char('/') + found;
+    }
+    return path;
+}
+
+QString installationPath(const QString &relative)
+{
+    return resolvePath(installationFolder(), relative);
 }
 
 } // namespace velnora

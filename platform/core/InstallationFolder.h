@@ -8,4 +8,14 @@ namespace velnora {
 // else the folder of the running program.
 QString installationFolder();
 
+// A path inside the installation folder from a relative one whose names are separated
+// by "\" or "/" ("Files\English\File1"). Each name is found without regard to letter
+// case, as the stored names and the names in code do not always agree; a name that is
+// not there is kept as given, so the path of a missing file is still returned. "." and
+// ".." are left out: the result never leaves the installation folder.
+QString installationPath(const QString &relative);
+
+// The same below any folder.
+QString resolvePath(const QString &folder, const QString &relative);
+
 } // namespace velnora

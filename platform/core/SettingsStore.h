@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+namespace velnora {
+
+// Per-user text values addressed by application, section and key.
+//
+// Names compare without regard to letter case and may hold any character ("/", "\",
+// blanks, the installation folder's path). A key never written reads as the default,
+// empty text unless given. Each application has one file under the root; its name is
+// a safe encoding of the application name, so the name never becomes a path.
+//
+// Every read looks at the file again, so a value another process wrote is seen at
+// once; every write is a locked read-modify-write replaced atomically (QSaveFile).
+//
+// A corrupt or unreadable file reads as empty and says so once on standard error. A
+// write over a corrupt file first keeps its bytes beside it ("<file>.corrupt", then
+// ".corrupt.1" ...) and then starts a fresh file; a write over a file that cannot be
+// read is refused, so nothing the user had is lost.
+class SettingsStore
+{
+public:
+    // The store rooted at $XDG_CONFIG_HOME/velnora (default ~/.config/velnora), read
+    // from the environment now.
+    SettingsStore();
+    explicit SettingsStore(const QString &rootPath);
+
+    QString rootPath() const { return m_root; }
+
+    QString value(const QString &app, const QString &section, const QString &key,
+                  const QString &defaultValue = {}) const;
+    bool setValue(const QString &app, const QString &section, const QString &key,
+                  const QString &value) const;
+
+    // The file that holds an application's values (it may not exist yet).
+    QString filePath(const QString &app) const;
+
+    // The root the default store uses at this moment.
+    static QString defaultRootPath();
+
+    // The file name an application's values are kept under.
+    static QString fileNameFor(const QString &app);
+
+private:
+    QString m_root;
+};
+
+// The reader's and the builder's way to the store: the default root at call time.
+QString getSetting(const QString &app, const QString &section, const QString &key,
+                   const QString &defaultValue = {});
+bool saveSetting(const QString &app, const QString &section, const QString &key,
+                 const QString &value);
+
+} // namespace velnora
