@@ -4,58 +4,98 @@ namespace velnora {
 
 namespace {
 
-// Turned into a blank, one after the other, in this order.
-constexpr char16_t blankedCharacters[] = {u'[', u']', u'(', u')',  u'*', u'&', u'`',
-                                          u',', u'.', u':', u';',  u'-', u'_', u'!',
-                                          u'+', u'?', u'=', u'\\', u'/', u'%'};
+constexpr int removed = -1;
 
-constexpr QChar acuteAccent(0x00B4);
-constexpr QChar leftSingleQuote(0x2018);
-constexpr QChar rightSingleQuote(0x2019);
-constexpr QChar leftDoubleQuote(0x201C);
-constexpr QChar rightDoubleQuote(0x201D);
-
-// Each pass halves every run of blanks; eleven passes bring runs of up to 2048
-// blanks down to one.
+// Each pass of "every pair of blanks becomes one" halves a run of blanks (rounding up);
+// the rule makes eleven of them, so runs of up to 2048 blanks end as one.
 constexpr int blankPasses = 11;
+
+// What the character rules of makeSearchText make of one character: a blank, nothing
+// (removed), or a character. The rules each replace single characters and none of them
+// touches what an earlier one produced (blanks and the letters a, A, i, u), so one
+// look-up per character gives the text the rules give when run one after another.
+int searchChar(char16_t c)
+{
+    switch (c) {
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u'*':
+    case u'&':
+    case u'`':
+    case u',':
+    case u'.':
+    case u':':
+    case u';':
+    case u'-':
+    case u'_':
+    case u'!':
+    case u'+':
+    case u'?':
+    case u'=':
+    case u'\\':
+    case u'/':
+    case u'%':
+    case u'"':
+    case 0x201C: // left double quotation mark
+    case 0x201D: // right double quotation mark
+        return u' ';
+    case 0x00B4: // acute accent
+    case u'\'':
+    case 0x2018: // left single quotation mark
+    case 0x2019: // right single quotation mark
+        return removed;
+    default:
+        return foldSearchLetter(c);
+    }
+}
 
 } // namespace
 
-void foldSearchLetters(QString &text)
-{
-    text.replace(QChar(0x00E3), u'a'); // ã
-    text.replace(QChar(0x00C3), u'A'); // Ã
-    text.replace(QChar(0x00EE), u'i'); // î
-    text.replace(QChar(0x00FB), u'u'); // û
-    text.replace(QChar(0x00E4), u'a'); // ä
-    text.replace(QChar(0x00E5), u'a'); // å
-}
-
 void joinLinesAndBlanks(QString &text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (int pass = 0; pass < blankPasses; ++pass)
-        text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    // Works in place: what is written never runs ahead of what is read.
+    QChar *data = text.data();
+    const qsizetype size = text.size();
+    qsizetype written = 0;
+    qsizetype run = 0;
+    const auto endRun = [&] {
+        qsizetype kept = run;
+        for (int pass = 0; pass < blankPasses && kept > 1; ++pass)
+            kept = (kept + 1) / 2;
+        for (; kept > 0; --kept)
+            data[written++] = u' ';
+        run = 0;
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c == u' ') {
+            ++run;
+        } else if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n') {
+            ++run; // a CR LF pair is one blank
+            ++i;
+        } else {
+            endRun();
+            data[written++] = c;
+        }
+    }
+    endRun();
+    text.truncate(written);
 }
 
 QString makeSearchText(const QString &text)
 {
-    QString result;
-    result.reserve(text.size() + 2);
-    result += u' ';
-    result += text;
-    result += u' ';
-
-    for (const char16_t c : blankedCharacters)
-        result.replace(QChar(c), u' ');
-    result.remove(acuteAccent);
-    result.remove(u'\'');
-    result.replace(u'"', u' ');
-    result.remove(leftSingleQuote);
-    result.remove(rightSingleQuote);
-    result.replace(leftDoubleQuote, u' ');
-    result.replace(rightDoubleQuote, u' ');
-    foldSearchLetters(result);
+    QString result(text.size() + 2, Qt::Uninitialized);
+    QChar *data = result.data();
+    qsizetype written = 0;
+    data[written++] = u' ';
+    for (const QChar c : text) {
+        if (const int mapped = searchChar(c.unicode()); mapped != removed)
+            data[written++] = char16_t(mapped);
+    }
+    data[written++] = u' ';
+    result.truncate(written);
     joinLinesAndBlanks(result);
     return result;
 }

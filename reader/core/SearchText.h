@@ -22,9 +22,26 @@ QString makeSearchText(const QString &text);
 QString makeSearchText(const QString &text, EmptySource emptySource);
 
 // Steps shared with the builder's cleaning of page texts.
-// Folds "ã", "Ã", "î", "û", "ä", "å" to "a", "A", "i", "u", "a", "a" (exact case).
-void foldSearchLetters(QString &text);
-// Turns each CR LF into a blank, then makes every pair of blanks one, eleven times.
+// The letter "ã", "Ã", "î", "û", "ä" or "å" folded to "a", "A", "i", "u", "a", "a" (exact
+// case); any other character unchanged.
+inline char16_t foldSearchLetter(char16_t c)
+{
+    switch (c) {
+    case 0x00E3: // ã
+    case 0x00E4: // ä
+    case 0x00E5: // å
+        return u'a';
+    case 0x00C3: // Ã
+        return u'A';
+    case 0x00EE: // î
+        return u'i';
+    case 0x00FB: // û
+        return u'u';
+    default:
+        return c;
+    }
+}
+// Each CR LF pair a blank, then every pair of blanks made one, eleven passes in a row.
 void joinLinesAndBlanks(QString &text);
 
 } // namespace velnora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace velnora {
+
+// How a run of the builder ends (the program's exit code).
+enum class BuildOutcome
+{
+    Finished = 0,       // built, or nothing to do (marker missing or already long)
+    NotBuilt = 1,       // English.ttb could not be opened (or the folder not locked):
+                        // the finished value written, the marker left short
+    AlreadyRunning = 2, // another builder holds the installation: nothing written
+};
+
+// The lock file that keeps a second builder off the same installation folder.
+QString builderLockPath(const QString &installFolder);
+
+// The whole first-use build on the installation folder: lock, marker test, progress,
+// the search copies, the fixed verse texts, the page import, the finished marker.
+// Diagnostics go to standard error.
+BuildOutcome runBuild();
+
+} // namespace velnora

@@ -1,0 +1,331 @@
+#include "Database.h"
+
+#include "JetSql.h"
+#include "PasswordVerifier.h"
+#include "SqlFunctions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace velnora {
+
+namespace {
+
+constexpr int busyTimeoutMs = 5000;
+
+const char metaTableSql[] =
+    "CREATE TABLE IF NOT EXISTS _velnora_meta (name TEXT PRIMARY KEY, value TEXT)";
+
+QString fileLabel(const QString &path)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+// The blanks and ";" that may follow the one statement of a text.
+bool onlyStatementEnd(const char *tail)
+{
+    for (; *tail; ++tail) {
+        if (*tail != ';' && *tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString defaultDatabasePassword()
+{
+    return QStringLiteral("PaLmSoRt73");
+}
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_path.clear();
+}
+
+bool Database::fail(const QString &message, QString *error)
+{
+    m_lastError = message;
+    if (error)
+        *error = message;
+    return false;
+}
+
+bool Database::isPlainLanguageName(const QString &language)
+{
+    if (language.trimmed().isEmpty() || language.contains(QLatin1Char('/')) ||
+        language.contains(QLatin1Char('\\')) || language.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : language) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+bool Database::openFile(const QString &path, bool create, QString *error)
+{
+    close();
+    const QFileInfo info(path);
+    if (create && info.exists())
+        return fail(QStringLiteral("The database %1 already exists.").arg(fileLabel(path)), error);
+    if (!create && !info.exists())
+        return fail(QStringLiteral("The database %1 does not exist.").arg(fileLabel(path)), error);
+    if (!create && !info.isFile())
+        return fail(QStringLiteral("%1 is not a database file.").arg(fileLabel(path)), error);
+
+    sqlite3 *db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return fail(
+            QStringLiteral("The database %1 could not be opened: %2.").arg(fileLabel(path), reason),
+            error);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    if (!registerSqlFunctions(db)) {
+        sqlite3_close_v2(db);
+        return fail(
+            QStringLiteral("The database %1 could not be prepared for use.").arg(fileLabel(path)),
+            error);
+    }
+    m_db = db;
+    m_path = path;
+
+    // SQLite reads the file lazily: make it read now, so that a file that is no database (or
+    // a damaged one) fails here rather than in the first query of some window.
+    QString reason;
+    if (!scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &reason).isValid()) {
+        close();
+        return fail(
+            QStringLiteral("The database %1 could not be opened: %2.").arg(fileLabel(path), reason),
+            error);
+    }
+    return true;
+}
+
+bool Database::open(const QString &path, const QString &password, QString *error)
+{
+    if (!openFile(path, false, error))
+        return false;
+
+    PasswordVerifier stored;
+    if (hasTable(QStringLiteral("_velnora_meta"))) {
+        Statement query = prepare(QStringLiteral("SELECT name, value FROM _velnora_meta"));
+        while (query.next()) {
+            const QString name = query.value(0).toString();
+            const QString value = query.value(1).toString();
+            if (name == QLatin1String("passwordSalt"))
+                stored.salt = QByteArray::fromHex(value.toLatin1());
+            else if (name == QLatin1String("passwordIterations"))
+                stored.iterations = value.toInt();
+            else if (name == QLatin1String("passwordVerifier"))
+                stored.verifier = QByteArray::fromHex(value.toLatin1());
+        }
+    }
+    const bool hasVerifier = !stored.verifier.isEmpty();
+    const QString file = fileLabel(path);
+    if (password.isEmpty() && hasVerifier) {
+        close();
+        return fail(QStringLiteral("The database %1 is protected by a password.").arg(file), error);
+    }
+    if (!password.isEmpty() && !hasVerifier) {
+        close();
+        return fail(QStringLiteral("The database %1 has no password check: it is not a "
+                                   "language database of this program.")
+                        .arg(file),
+                    error);
+    }
+    if (!password.isEmpty() && !stored.matches(password)) {
+        close();
+        return fail(QStringLiteral("The database %1 could not be opened: the database password "
+                                   "is not correct.")
+                        .arg(file),
+                    error);
+    }
+    if (!password.isEmpty()) {
+        // The builder rewrites tables while the reader holds the file open: readers and the
+        // writer must not block each other. Backups stay single files for copying.
+        execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
+    }
+    m_lastError.clear();
+    return true;
+}
+
+bool Database::openLanguageDatabase(const QString &installFolder, const QString &language,
+                                    const QString &password, QString *error)
+{
+    close();
+    if (!isPlainLanguageName(language))
+        return fail(QStringLiteral("\"%1\" is not a language name.").arg(language), error);
+    const QString wanted = language + QLatin1String(".ttb");
+    const QDir folder(installFolder);
+    QString found;
+    if (QFileInfo(folder.filePath(wanted)).isFile()) {
+        found = wanted;
+    } else {
+        const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : files) {
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
+                found = name;
+                break;
+            }
+        }
+    }
+    if (found.isEmpty())
+        return fail(QStringLiteral("The language database %1 does not exist.")
+                        .arg(fileLabel(folder.filePath(wanted))),
+                    error);
+    return open(folder.filePath(found), password, error);
+}
+
+bool Database::create(const QString &path, const QString &password, QString *error)
+{
+    if (!openFile(path, true, error))
+        return false;
+    if (!password.isEmpty() && !setPassword(password, error)) {
+        close();
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+
+bool Database::setPassword(const QString &password, QString *error, const QByteArray &salt)
+{
+    if (!m_db)
+        return fail(QStringLiteral("There is no database connection."), error);
+    if (!execScript(QString::fromLatin1(metaTableSql), error))
+        return false;
+    if (password.isEmpty())
+        return exec(QStringLiteral("DELETE FROM _velnora_meta WHERE name LIKE 'password%'"), {},
+                    error);
+    const PasswordVerifier verifier = PasswordVerifier::make(password, salt);
+    const QString sql =
+        QStringLiteral("INSERT OR REPLACE INTO _velnora_meta (name, value) VALUES (?1, ?2)");
+    return exec(sql, {QStringLiteral("passwordSalt"), QString::fromLatin1(verifier.salt.toHex())},
+                error) &&
+           exec(sql, {QStringLiteral("passwordIterations"), QString::number(verifier.iterations)},
+                error) &&
+           exec(
+               sql,
+               {QStringLiteral("passwordVerifier"), QString::fromLatin1(verifier.verifier.toHex())},
+               error);
+}
+
+Statement Database::prepare(const QString &sql, QString *error)
+{
+    if (!m_db) {
+        fail(QStringLiteral("There is no database connection."), error);
+        return {};
+    }
+    const QByteArray text = translateJetSql(sql).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        fail(QString::fromUtf8(sqlite3_errmsg(m_db)), error);
+        return {};
+    }
+    if (!stmt) {
+        fail(QStringLiteral("The SQL text holds no statement."), error);
+        return {};
+    }
+    if (tail && !onlyStatementEnd(tail)) {
+        sqlite3_finalize(stmt);
+        fail(QStringLiteral("The SQL text holds more than one statement."), error);
+        return {};
+    }
+    return Statement(stmt);
+}
+
+bool Database::exec(const QString &sql, const QVariantList &params, QString *error)
+{
+    Statement statement = prepare(sql, error);
+    if (!statement.isValid())
+        return false;
+    if (!statement.bindAll(params) || !statement.exec())
+        return fail(statement.error(), error);
+    return true;
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &params, QString *error)
+{
+    Statement statement = prepare(sql, error);
+    if (!statement.isValid())
+        return {};
+    if (!statement.bindAll(params)) {
+        fail(statement.error(), error);
+        return {};
+    }
+    if (statement.next())
+        return statement.value(0);
+    if (statement.hasError())
+        fail(statement.error(), error);
+    return {};
+}
+
+bool Database::execScript(const QString &sql, QString *error)
+{
+    if (!m_db)
+        return fail(QStringLiteral("There is no database connection."), error);
+    char *message = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString text =
+            message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_free(message);
+        return fail(text, error);
+    }
+    return true;
+}
+
+qint64 Database::lastInsertRowId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int Database::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+bool Database::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+bool Database::hasTable(const QString &name) const
+{
+    if (!m_db)
+        return false;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db,
+                           "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND "
+                           "name = ?1 COLLATE NOCASE",
+                           -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    const QByteArray text = name.toUtf8();
+    sqlite3_bind_text(stmt, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    return found;
+}
+
+} // namespace velnora

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Statement.h"
+#include "Transaction.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+
+namespace velnora {
+
+// The password of the shipped language databases; the reader keeps it in the setting
+// `databasePassword` with this value as its default and hands it to open().
+QString defaultDatabasePassword();
+
+// One connection to an SQLite database file (a language database <L>.ttb or a backup).
+// Every connection gets the case-insensitive Unicode NOCASE collation and the instr()
+// variants with three and four arguments; every statement it prepares goes through
+// translateJetSql first. Errors come back as text the caller can show; no message ever
+// contains the password.
+class Database
+{
+public:
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens an existing file. A non-empty password must match the verifier stored in the file
+    // (a file without one is refused); an empty password opens only files that have no verifier
+    // (backup databases). Language databases (non-empty password) run in WAL mode; every
+    // connection waits up to a few seconds for a lock held by another program.
+    // A missing, locked, corrupt or non-SQLite file fails with a message in *error.
+    bool open(const QString &path, const QString &password, QString *error = nullptr);
+
+    // Opens <installFolder>/<language>.ttb. The language must be a plain file name (no "/",
+    // "\", "..", nor empty) whose file exists in the folder (found ignoring letter case).
+    bool openLanguageDatabase(const QString &installFolder, const QString &language,
+                              const QString &password, QString *error = nullptr);
+
+    // Creates a new, empty database file (refused when the file exists). With a non-empty
+    // password the salted verifier is stored in it.
+    bool create(const QString &path, const QString &password, QString *error = nullptr);
+
+    // Stores a new verifier for the password (an empty password removes it). The salt is random
+    // unless one is given (the demo generator writes reproducible files).
+    bool setPassword(const QString &password, QString *error = nullptr,
+                     const QByteArray &salt = {});
+
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+    sqlite3 *handle() const { return m_db; }
+
+    // Prepares one statement (the Jet translation applied). Text after the first statement,
+    // other than blanks and ";", is refused.
+    Statement prepare(const QString &sql, QString *error = nullptr);
+    // Prepares and runs one statement with bound parameters (?1.. in the text).
+    bool exec(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
+    // The first column of the first row (invalid when there is no row or on an error).
+    QVariant scalar(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
+    // Runs several statements as they stand (schema scripts); no translation, no parameters.
+    bool execScript(const QString &sql, QString *error = nullptr);
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    bool inTransaction() const;
+    QString lastError() const { return m_lastError; }
+
+    // Whether a table (or view) of that name exists, letter case ignored.
+    bool hasTable(const QString &name) const;
+
+    // A language name that may become part of a path: not empty, no "/", "\" or "..", no
+    // control characters.
+    static bool isPlainLanguageName(const QString &language);
+
+private:
+    bool openFile(const QString &path, bool create, QString *error);
+    bool fail(const QString &message, QString *error);
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    QString m_lastError;
+};
+
+} // namespace velnora

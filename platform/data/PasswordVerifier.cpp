@@ -1,0 +1,104 @@
+#include "PasswordVerifier.h"
+
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QSet>
+
+namespace velnora {
+
+namespace {
+
+constexpr int verifierIterations = 50000;
+constexpr int verifierLength = 32;
+
+// Every data control opens its own connection; a password once checked against a verifier
+// is not derived again in this process.
+QMutex cacheMutex;
+QSet<QByteArray> checkedVerifiers;
+
+QByteArray cacheKey(const PasswordVerifier &stored, const QString &password)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(stored.salt);
+    hash.addData(QByteArray::number(stored.iterations));
+    hash.addData(stored.verifier);
+    hash.addData(password.toUtf8());
+    return hash.result();
+}
+
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+} // namespace
+
+QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
+                        int length)
+{
+    QByteArray key;
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    for (quint32 block = 1; key.size() < length; ++block) {
+        QByteArray index(4, '\0');
+        index[0] = char(block >> 24);
+        index[1] = char(block >> 16);
+        index[2] = char(block >> 8);
+        index[3] = char(block);
+        mac.reset();
+        mac.addData(salt);
+        mac.addData(index);
+        QByteArray u = mac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (qsizetype j = 0; j < t.size(); ++j)
+                t[j] = char(t[j] ^ u[j]);
+        }
+        key += t;
+    }
+    return key.left(length);
+}
+
+PasswordVerifier PasswordVerifier::make(const QString &password, const QByteArray &salt)
+{
+    PasswordVerifier result;
+    result.salt = salt;
+    if (result.salt.isEmpty()) {
+        result.salt.resize(16);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(result.salt.data()), 4);
+    }
+    result.iterations = verifierIterations;
+    result.verifier =
+        pbkdf2Sha256(password.toUtf8(), result.salt, result.iterations, verifierLength);
+    return result;
+}
+
+bool PasswordVerifier::matches(const QString &password) const
+{
+    if (salt.isEmpty() || iterations < 1 || verifier.isEmpty())
+        return false;
+    const QByteArray key = cacheKey(*this, password);
+    {
+        QMutexLocker lock(&cacheMutex);
+        if (checkedVerifiers.contains(key))
+            return true;
+    }
+    const bool ok = sameBytes(
+        pbkdf2Sha256(password.toUtf8(), salt, iterations, int(verifier.size())), verifier);
+    if (ok) {
+        QMutexLocker lock(&cacheMutex);
+        checkedVerifiers.insert(key);
+    }
+    return ok;
+}
+
+} // namespace velnora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace velnora {
+
+// What reading RTF text found. The document always holds what could be read.
+struct RtfReadResult
+{
+    bool isRtf = false;   // the text began with "{\rtf"; otherwise it was taken as plain text
+    bool damaged = false; // broken input (unbalanced braces, bad hex, too deep, too long)
+    QString message;      // a sentence for the user when the text was not RTF or damaged
+};
+
+// Whether the text is an RTF document (begins with "{\rtf", blanks allowed before it).
+bool isRtfText(QStringView text);
+
+// Replaces the document's content by the RTF text. Text that is not RTF goes in as plain
+// text (CR LF, LF or CR a paragraph break). The byte variant reads the bytes as code
+// page 1252 outside the escapes, as RTF files are written.
+RtfReadResult readRtf(const QString &rtf, QTextDocument *document);
+RtfReadResult readRtf(const QByteArray &rtf, QTextDocument *document);
+
+// The visible text of an RTF document without building a document (no GUI needed):
+// paragraphs and line breaks as CR LF. Text that is not RTF is returned unchanged.
+QString rtfToPlainText(const QString &rtf);
+
+} // namespace velnora

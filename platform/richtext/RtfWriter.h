@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace velnora {
+
+// Writes a document in the one canonical form that the text rules on RTF rely on:
+//   {\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fnil\fcharset0 NAME;}...}
+//   {\colortbl ;\redR\greenG\blueB;...}\viewkind4\uc1\pard...}
+// on one line; no "fs" before the first \fsN, which stands before the first text; each
+// paragraph end "\par "; every colour in use (text and background) in the colour table;
+// a highlighted run "\highlightN " ... "\highlight0 "; code page 1252 characters 0x80 to
+// 0xFF as lower-case \'hh, other characters as \uN?.
+QString writeRtf(const QTextDocument &document);
+
+// The same for the document positions from..to; a paragraph end inside the range is
+// written as "\par ".
+QString writeRtf(const QTextDocument &document, int from, int to);
+QString writeRtfSelection(const QTextCursor &cursor);
+
+// Text escaped as the writer writes it: "\", "{", "}" escaped, tabs and line separators
+// as control words, code page 1252 and Unicode characters as described above. The
+// result may begin with a control word, so a caller that follows a control word puts
+// its delimiting blank first.
+QString rtfEscapeText(QStringView text);
+
+} // namespace velnora
