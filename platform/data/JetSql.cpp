@@ -51,8 +51,14 @@ QString translateJetSql(const QString &sql)
     const QVector<SqlToken> tokens = tokenizeSql(sql);
     QString out;
     out.reserve(sql.size() + 16);
+    // Between SET and WHERE of an UPDATE, "= Null" assigns Null and is no comparison.
+    bool inAssignments = false;
     for (int i = 0; i < tokens.size(); ++i) {
         const SqlToken &token = tokens[i];
+        if (isKeyword(sql, token, QLatin1String("set")))
+            inAssignments = true;
+        else if (isKeyword(sql, token, QLatin1String("where")))
+            inAssignments = false;
         if (isKeyword(sql, token, QLatin1String("isnull"))) {
             const int open = nextSignificant(tokens, i);
             if (open >= 0 && tokenText(sql, tokens[open]) == QLatin1String("(")) {
@@ -70,7 +76,8 @@ QString translateJetSql(const QString &sql)
         if (token.kind == SqlToken::Symbol) {
             const QString text = tokenText(sql, token);
             const bool notEqual = text == QLatin1String("<>") || text == QLatin1String("!=");
-            const bool equal = text == QLatin1String("=") || text == QLatin1String("==");
+            const bool equal =
+                !inAssignments && (text == QLatin1String("=") || text == QLatin1String("=="));
             if (notEqual || equal) {
                 const int next = nextSignificant(tokens, i);
                 if (next >= 0 && isKeyword(sql, tokens[next], QLatin1String("null"))) {

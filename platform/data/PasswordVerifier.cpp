@@ -10,7 +10,9 @@ namespace velnora {
 
 namespace {
 
-constexpr int verifierIterations = 50000;
+// The password ships with the program and the file itself is not encrypted, so the
+// verifier only gates opening; the count keeps the reader's first connection quick.
+constexpr int verifierIterations = 10000;
 constexpr int verifierLength = 32;
 
 // Every data control opens its own connection; a password once checked against a verifier

@@ -83,6 +83,9 @@ void TestSqlDialect::translation_data()
                                       << "where Appendix is not Null";
     QTest::newRow("less or equal kept") << "where a <= 3 and b >= 2"
                                         << "where a <= 3 and b >= 2";
+    QTest::newRow("assignment of Null kept")
+        << "update Lumtex1 set YourNotes = Null, words=NULL where x = Null"
+        << "update Lumtex1 set YourNotes = Null, words=NULL where x IS NULL";
     QTest::newRow("IsNull without parentheses kept") << "where x IsNull"
                                                      << "where x IsNull";
     QTest::newRow("unclosed IsNull kept") << "IsNull(x"
