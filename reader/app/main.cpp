@@ -1,14 +1,15 @@
+#include "frmAboutUs.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Velnora"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Velnora2"));
-    window.setWindowTitle(QStringLiteral("Velnora"));
-    window.resize(1024, 720);
-    window.show();
+    // Hidden windows (the start-up window, main windows hidden by the exit question) stay
+    // loaded; the program ends only where its windows say so.
+    app.setQuitOnLastWindowClosed(false);
+    velnora::frmAboutUs start;
+    start.show();
     return app.exec();
 }

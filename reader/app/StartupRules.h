@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace velnora {
+
+// The build marker `css` shorter than this many bytes means the first-use build must run.
+inline constexpr qint64 kBuildMarkerDoneSize = 2000;
+
+bool needsFirstUseBuild(qint64 cssSize);
+
+// A reported progress held to the bar's range 0 .. buildFinished.
+qint64 clampedProgress(qint64 progress);
+
+// The percentage text beside the progress bar: the integer part of p / 183.6, then "%".
+QString progressPercentText(qint64 progress);
+
+// One display default written at first use; `readerRoot` false means the "about us" root.
+struct FirstUseDefault
+{
+    bool readerRoot;
+    QString key;
+    QString value;
+};
+
+// The first-use defaults in the order they are written.
+const QList<FirstUseDefault> &firstUseDefaults();
+
+} // namespace velnora

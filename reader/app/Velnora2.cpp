@@ -1,0 +1,528 @@
+#include "Velnora2.h"
+
+#include "DataControl.h"
+#include "DialogService.h"
+#include "FileExists.h"
+#include "InstallationFolder.h"
+#include "LanguageConnection.h"
+#include "MainWindowRules.h"
+#include "ProcessLauncher.h"
+#include "ReaderSettings.h"
+#include "Recordset.h"
+#include "RichTextBox.h"
+#include "SettingsStore.h"
+#include "SkipFailedStep.h"
+#include "VbConvert.h"
+#include "VbTimer.h"
+#include "Velnora2Cursor.h"
+#include "Velnora2Layout.h"
+#include "Velnora2Navigator.h"
+#include "Velnora2Renderer.h"
+#include "VerseRef.h"
+#include "WindowRegistry.h"
+#include "disform.h"
+#include "frmBR.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace velnora {
+
+namespace {
+
+const QString kExitQuestion = QStringLiteral("Are you sure you want to exit Velnora?");
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::TabFocus);
+    // The resize rule sets every place; a caption must never hold a button wider.
+    button->setMinimumSize(0, 0);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setMinimumSize(0, 0);
+    return label;
+}
+
+} // namespace
+
+Velnora2::Velnora2(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Velnora2"));
+    setWindowTitle(QStringLiteral("Velnora"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    buildControls();
+    buildMenus();
+
+    auto dataControl = [this](const char *name) {
+        auto *control = new DataControl(this);
+        control->setObjectName(QString::fromLatin1(name));
+        return control;
+    };
+    m_lumtexAdodc = dataControl("LumtexAdodc");
+    m_lumtexextra = dataControl("Lumtexextra");
+    m_aAdodc = dataControl("AAdodc");
+    m_iAdodc = dataControl("IAdodc");
+    m_tAdodc = dataControl("TAdodc");
+    m_iqtAdodc = dataControl("IQTAdodc");
+    m_tempAdodc = dataControl("TempAdodc");
+    m_adodc1 = dataControl("Adodc1");
+    m_checkApp = dataControl("checkApp");
+    m_bNav = dataControl("BNav");
+
+    m_tauto = new VbTimer(this);
+    m_tauto->setObjectName(QStringLiteral("tauto"));
+
+    m_renderer = new Velnora2Renderer(this);
+    m_cursor = new Velnora2Cursor(this);
+    m_navigator = new Velnora2Navigator(this);
+    connect(m_lumtexAdodc, &DataControl::moveComplete, m_cursor, &Velnora2Cursor::moveComplete);
+    // `Msg` follows the verse block of the cursor's row; every change renders the pane.
+    m_lumtexAdodc->bindField(QStringLiteral("Words"), [this](const QVariant &words) {
+        m_msg->setTextRtf(words.toString());
+        m_renderer->render();
+    });
+
+    resize(velnora2DesignSize(logicalDpiX()) + QSize(0, menuBar()->sizeHint().height()));
+    qApp->installEventFilter(this);
+    mainWindowCreated(this);
+}
+
+Velnora2::~Velnora2()
+{
+    mainWindowGone(this);
+}
+
+void Velnora2::buildControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+
+    makeButton(m_client, QStringLiteral("cmdProc"), QStringLiteral("Front Matter"));
+    makeButton(m_client, QStringLiteral("cmdContents"), QStringLiteral("Contents"));
+    makeButton(m_client, QStringLiteral("Command1"), QStringLiteral("Glossary"));
+    makeButton(m_client, QStringLiteral("Command4"), QStringLiteral("Introduction"));
+    QPushButton *appendices =
+        makeButton(m_client, QStringLiteral("chkShowApp"), QStringLiteral("Appendices"));
+    appendices->setCheckable(true);
+    makeButton(m_client, QStringLiteral("Command6"), QStringLiteral("Index"));
+
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSizeF(9.75);
+    auto makeList = [this, &courier](const QString &name) {
+        auto *list = new QComboBox(m_client);
+        list->setObjectName(name);
+        list->setFont(courier);
+        list->setMinimumSize(0, 0);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMaxVisibleItems(24);
+        return list;
+    };
+    m_sqCh = makeList(QStringLiteral("sqCh"));
+    m_comboApp = makeList(QStringLiteral("comboApp"));
+    m_comboApp->hide();
+    m_sqRv = makeList(QStringLiteral("sqRv"));
+    m_sqRv->hide();
+    connect(appendices, &QPushButton::toggled, this, [this](bool shown) {
+        m_comboApp->setVisible(shown);
+        if (shown)
+            m_comboApp->raise();
+    });
+
+    m_lblTopic = makeLabel(m_client, QStringLiteral("lblTopic"), QString());
+
+    m_mFrame = new QFrame(m_client);
+    m_mFrame->setObjectName(QStringLiteral("MFrame"));
+    m_mFrame->setFrameShape(QFrame::NoFrame);
+    m_msg2 = new RichTextBox(m_mFrame);
+    m_msg2->setObjectName(QStringLiteral("Msg2"));
+    m_msg2->setReadOnly(true);
+    m_vTopicIndic =
+        makeLabel(m_mFrame, QStringLiteral("VTopicIndic"), QStringLiteral("Verse in Topic"));
+    m_vTopicIndic->hide();
+
+    // The hidden box bound to the verse block of the main cursor's row.
+    m_msg = new RichTextBox(m_client);
+    m_msg->setObjectName(QStringLiteral("Msg"));
+    m_msg->hide();
+
+    m_recScroll = new QScrollBar(Qt::Horizontal, m_client);
+    m_recScroll->setObjectName(QStringLiteral("RecScroll"));
+    m_recScroll->setMinimum(1);
+    m_recScroll->setMaximum(1);
+    m_recScroll->setPageStep(19);
+    makeButton(m_client, QStringLiteral("Command21"), QStringLiteral("<<"))
+        ->setToolTip(QStringLiteral("Previous Sura"));
+    makeButton(m_client, QStringLiteral("Command20"), QStringLiteral(">>"))
+        ->setToolTip(QStringLiteral("Next Sura"));
+    QPushButton *previous = makeButton(m_client, QStringLiteral("Command9"), QStringLiteral("<"));
+    previous->setToolTip(QStringLiteral("Previous Verse"));
+    previous->hide();
+    QPushButton *next = makeButton(m_client, QStringLiteral("Command8"), QStringLiteral(">"));
+    next->setToolTip(QStringLiteral("Next Verse"));
+    next->hide();
+
+    m_label3 = makeLabel(m_client, QStringLiteral("Label3"),
+                         QStringLiteral("Cumulative frequency of the word GOD ="));
+    m_label2 = makeLabel(m_client, QStringLiteral("Label2"),
+                         QStringLiteral("Cumulative sum of verses where the word GOD occurs ="));
+    m_label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_frameStandard = new QFrame(m_client);
+    m_frameStandard->setObjectName(QStringLiteral("frameStandard"));
+    makeButton(m_frameStandard, QStringLiteral("cmdSearchShow"), QStringLiteral("Search (F2)"));
+    makeButton(m_frameStandard, QStringLiteral("cmdRandom"), QStringLiteral("Random (F3)"));
+    makeButton(m_frameStandard, QStringLiteral("mnuASV"), QStringLiteral("Auto Scroll (F4)"));
+    makeButton(m_frameStandard, QStringLiteral("mnuWFP"),
+               QStringLiteral("Write to File/Printer (F5)"));
+    makeButton(m_frameStandard, QStringLiteral("Command5"), QStringLiteral("Go to Verse (F6)"));
+    makeButton(m_frameStandard, QStringLiteral("Command7"), QStringLiteral("Article Editor (F7)"));
+    makeButton(m_frameStandard, QStringLiteral("Command11"), QStringLiteral("Footnotes (F9)"));
+    makeButton(m_frameStandard, QStringLiteral("cmdYourNote"), QStringLiteral("My Notes (F11)"));
+}
+
+void Velnora2::buildMenus()
+{
+    QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
+    window->setObjectName(QStringLiteral("mnuWindow"));
+    QAction *newWindow = window->addAction(QStringLiteral("&New Window"));
+    newWindow->setObjectName(QStringLiteral("mnuONW"));
+    connect(newWindow, &QAction::triggered, this, &Velnora2::mnuONW);
+
+    m_mnuSalat = menuBar()->addMenu(QStringLiteral("&Salat Tools"));
+    m_mnuSalat->setObjectName(QStringLiteral("mnuSalat"));
+    m_mnuSalat->menuAction()->setVisible(false);
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        const char *program;
+    } companions[] = {
+        {"mnuAS", "&Callvane Settings", "Callvane"},
+        {"mnuST", "&Salat Timings", "Vesperon"},
+        {"mnuQL", "&Qibla Locator", "Bearingo"},
+        {"mnuHTP", "&How to Pray?", "Kneelwise"},
+    };
+    for (const auto &c : companions) {
+        QAction *entry = m_mnuSalat->addAction(QString::fromLatin1(c.caption));
+        entry->setObjectName(QString::fromLatin1(c.name));
+        const QString program = QString::fromLatin1(c.program);
+        connect(entry, &QAction::triggered, this,
+                [program] { processLauncher().start(installationPath(program)); });
+    }
+}
+
+QPushButton *Velnora2::button(const QString &objectName) const
+{
+    return findChild<QPushButton *>(objectName);
+}
+
+void Velnora2::applyLayout()
+{
+    const QHash<QString, QRect> places = velnora2Layout(m_client->size(), logicalDpiX());
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+        if (QWidget *w = findChild<QWidget *>(it.key()))
+            w->setGeometry(it.value());
+    }
+}
+
+bool Velnora2::startUp()
+{
+    m_loading = true;
+    const auto loadingEnd = qScopeGuard([this] { m_loading = false; });
+
+    skipOnFail([&] {
+        if (m_prevSura.isEmpty() || m_prevVerse.isEmpty()) {
+            m_prevSura = readerSetting(QStringLiteral("setSura"));
+            m_prevVerse = readerSetting(QStringLiteral("setVerse"));
+        }
+    });
+    m_captionSura = 0;
+    m_frontPage = 1;
+    skipOnFail([&] { getNV(); });
+    skipOnFail([&] {
+        if (getSetting(QStringLiteral("VN"), QStringLiteral("VN"), QStringLiteral("path"))
+                .isEmpty())
+            saveSetting(QStringLiteral("VN"), QStringLiteral("VN"), QStringLiteral("path"),
+                        installationFolder());
+    });
+    if (!singleWindow<disform>()->doLang())
+        return false;
+    skipOnFail([&] { connectToLanguage(m_adodc1); });
+    skipOnFail([&] {
+        connectToLanguage(m_checkApp);
+        m_checkApp->setRecordSource(
+            QStringLiteral("Select * from SuraTable where Appendix is not Null order by Appendix"));
+        m_checkApp->refresh();
+    });
+    m_readAloudAll = false;
+    skipOnFail([&] {
+        m_tauto->setInterval(autoScrollStartInterval(readerSetting(QStringLiteral("autospeed"))));
+    });
+    skipOnFail([&] { fillLists(); });
+    skipOnFail([&] { m_navigator->selectSuraEntry(1); });
+    skipOnFail([&] { load(); });
+    m_topicMode = false;
+    m_cascade.reset();
+    skipOnFail(
+        [&] { m_recScroll->setPageStep(scrollPageStep(readerSetting(QStringLiteral("txtNV")))); });
+    skipOnFail([&] {
+        const QString font = readerSetting(QStringLiteral("VWFont"));
+        if (!font.isEmpty()) {
+            QFont listFont = m_comboApp->font();
+            listFont.setFamily(font);
+            m_comboApp->setFont(listFont);
+        }
+    });
+    skipOnFail([&] {
+        m_mnuSalat->menuAction()->setVisible(FileExists(installationPath(QStringLiteral("Salat"))));
+    });
+    skipOnFail([&] { mergeStartupBackup(); });
+    return true;
+}
+
+void Velnora2::fillLists()
+{
+    connectToLanguage(m_bNav);
+    m_bNav->setRecordSource(QStringLiteral("Select distinct Appendix, Title from Appendices where "
+                                           "Appendix is not Null order by Appendix"));
+    if (m_bNav->refresh()) {
+        Recordset *rows = m_bNav->recordset();
+        for (bool row = rows->moveFirst(); row && rows->hasCurrentRow(); row = rows->moveNext()) {
+            m_comboApp->addItem(
+                appendixListEntry(rows->value(QStringLiteral("Appendix")).toLongLong(),
+                                  rows->text(QStringLiteral("Title"))));
+        }
+    }
+    m_bNav->setRecordSource(
+        QStringLiteral("Select * from SuraTable where ChOrder <> Null order by ChOrder"));
+    if (m_sqCh->count() == 0)
+        m_sqCh->addItem(suraListHeader());
+    if (m_bNav->refresh()) {
+        const QSignalBlocker quiet(m_sqCh);
+        Recordset *rows = m_bNav->recordset();
+        for (bool row = rows->moveFirst(); row && rows->hasCurrentRow(); row = rows->moveNext()) {
+            m_sqCh->addItem(suraListEntry(rows->text(QStringLiteral("ChOrder")),
+                                          rows->text(QStringLiteral("Title")),
+                                          rows->text(QStringLiteral("Verses"))));
+        }
+    }
+}
+
+void Velnora2::clearLists()
+{
+    const QSignalBlocker quietApp(m_comboApp);
+    const QSignalBlocker quietSura(m_sqCh);
+    for (int i = m_comboApp->count() - 1; i >= 0; --i)
+        m_comboApp->removeItem(i);
+    for (int i = m_sqCh->count() - 1; i >= 1; --i)
+        m_sqCh->removeItem(i);
+}
+
+void Velnora2::mergeStartupBackup()
+{
+    const QString path = startupBackupPath();
+    bool merged = false;
+    if (FileExists(path)) {
+        frmBR *backup = singleWindow<frmBR>();
+        backup->Option1()->setChecked(true);
+        backup->txtFile()->setText(path);
+        merged = backup->RunSelectedOperation();
+        backup->hide();
+    }
+    unloadSingleWindow<frmBR>();
+    // A backup whose merge failed stays where it is, so that nothing in it is lost.
+    if (merged && FileExists(path))
+        QFile::remove(path);
+}
+
+void Velnora2::showFirstTime()
+{
+    if (QScreen *screen = this->screen())
+        resize(screen->availableGeometry().size());
+    showMaximized();
+}
+
+void Velnora2::load()
+{
+    skipOnFail([&] { initialize(); });
+    if (m_mainQuery.isEmpty())
+        m_mainQuery = QStringLiteral("Select * from Lumtex order by Sura, Verse");
+    skipOnFail([&] {
+        connectToLanguage(m_lumtexAdodc);
+        m_lumtexAdodc->setRecordSource(m_mainQuery);
+        m_lumtexAdodc->refresh();
+    });
+    // The hit list keeps the rows of the last search while the window moves between suras.
+    skipOnFail([&] {
+        if (!m_lumtexextra->hasConnection())
+            connectToLanguage(m_lumtexextra);
+    });
+    skipOnFail([&] {
+        const Recordset *rows = m_lumtexAdodc->recordset();
+        const QSignalBlocker quiet(m_recScroll);
+        m_recScroll->setMaximum(std::max(1, rows->recordCount()));
+        m_recScroll->setValue(rows->absolutePosition());
+    });
+    skipOnFail([&] { m_cursor->basicdetails(); });
+}
+
+void Velnora2::initialize()
+{
+    for (DataControl *control : {m_tAdodc, m_tempAdodc, m_iqtAdodc, m_iAdodc, m_aAdodc})
+        skipOnFail([&] { connectToLanguage(control); });
+}
+
+void Velnora2::getNV()
+{
+    const VersesPerPage state =
+        versesPerPageFromSetting(readerSetting(QStringLiteral("txtNV")), m_versesPerPage);
+    m_multiVerseMode = state.multiVerseMode;
+    m_versesPerPage = state.versesPerPage;
+}
+
+void Velnora2::reload()
+{
+    const Recordset *rows = m_lumtexAdodc->recordset();
+    if (!rows->hasCurrentRow())
+        return;
+    const int sura = int(vbVal(rows->text(QStringLiteral("sura"))));
+    const int verse = int(vbVal(rows->text(QStringLiteral("verse"))));
+    m_navigator->selectSuraEntry(sura);
+    m_lumtexAdodc->recordset()->setAbsolutePosition(versePosition(sura, verse));
+}
+
+void Velnora2::setSuraVerse(const QString &sura, const QString &verse)
+{
+    m_prevSura = sura;
+    m_prevVerse = verse;
+    saveReaderSetting(QStringLiteral("setSura"), sura);
+    saveReaderSetting(QStringLiteral("setVerse"), verse);
+}
+
+void Velnora2::mnuONW()
+{
+    auto *window = new Velnora2();
+    setCurrentMainWindow(window);
+    AddWindow();
+    if (!window->startUp())
+        return;
+    window->showFirstTime();
+    window->showNormal();
+}
+
+void Velnora2::stopActivity()
+{
+    m_tauto->setEnabled(false);
+    m_readAloudAll = false;
+}
+
+void Velnora2::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (dialogs().question(kExitQuestion, QString(), MessageButtons::YesNo, this) != Answer::Yes)
+        return;
+    skipOnFail([&] {
+        const Recordset *rows = m_lumtexAdodc->recordset();
+        if (rows->hasCurrentRow())
+            setSuraVerse(rows->text(QStringLiteral("sura")), rows->text(QStringLiteral("verse")));
+    });
+    if (WindowCount() > 1) {
+        stopActivity();
+        hide();
+        RemoveWindow();
+        mainWindowGone(this);
+        event->accept();
+        return;
+    }
+    endProgram();
+}
+
+void Velnora2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        mainWindowActivated(this);
+    QMainWindow::changeEvent(event);
+}
+
+bool Velnora2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        applyLayout();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this) {
+        return windowKeyDown(static_cast<QKeyEvent *>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Velnora2::windowKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        ConfirmExit(this);
+        return true;
+    }
+    return m_navigator->windowKey(event);
+}
+
+void ConfirmExit(Velnora2 *window)
+{
+    if (dialogs().question(kExitQuestion, QStringLiteral("Exit Velnora?"), MessageButtons::YesNo,
+                           window) != Answer::Yes)
+        return;
+    if (WindowCount() < 2) {
+        endProgram();
+        return;
+    }
+    RemoveWindow();
+    window->stopActivity();
+    window->hide();
+    mainWindowGone(window);
+}
+
+void ReloadLanguage()
+{
+    Velnora2 *window = currentMainWindow();
+    if (!window)
+        return;
+    for (int pass = 0; pass < 2; ++pass) {
+        window->clearLists();
+        if (!window->startUp())
+            return;
+    }
+}
+
+QString startupBackupPath()
+{
+    return QDir::homePath() + QStringLiteral("/Q-Backup.mdb");
+}
+
+} // namespace velnora

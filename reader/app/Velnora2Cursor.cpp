@@ -1,0 +1,129 @@
+#include "Velnora2Cursor.h"
+
+#include "DataControl.h"
+#include "ReaderSettings.h"
+#include "Recordset.h"
+#include "SkipFailedStep.h"
+#include "SqlText.h"
+#include "SuraCaption.h"
+#include "VbConvert.h"
+#include "Velnora2.h"
+#include "Velnora2Navigator.h"
+#include "VerseRef.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace velnora {
+
+namespace {
+
+const QColor noteColour(255, 255, 0);
+const QColor noNoteColour(255, 255, 255);
+
+void setCounters(Velnora2 *window, const Recordset *row)
+{
+    if (!row->hasField(QStringLiteral("sum")) || !row->hasField(QStringLiteral("count")))
+        return;
+    window->Label2()->setText(godVerseSumText(row->text(QStringLiteral("sum"))));
+    window->Label3()->setText(godFrequencyText(row->text(QStringLiteral("count"))));
+}
+
+} // namespace
+
+Velnora2Cursor::Velnora2Cursor(Velnora2 *window) : QObject(window), m_window(window) {}
+
+void Velnora2Cursor::moveComplete()
+{
+    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    if (!rows->hasCurrentRow())
+        return;
+    skipOnFail([&] {
+        const int sura = int(vbVal(rows->text(QStringLiteral("sura"))));
+        if (sura != m_window->captionSura()) {
+            basicdetails();
+            m_window->setCaptionSura(sura);
+        }
+    });
+    skipOnFail([&] {
+        const QSignalBlocker quiet(m_window->RecScroll());
+        if (m_window->RecScroll()->maximum() < rows->recordCount())
+            m_window->RecScroll()->setMaximum(rows->recordCount());
+        m_window->RecScroll()->setValue(rows->absolutePosition());
+    });
+    skipOnFail([&] { setCounters(m_window, rows); });
+    skipOnFail([&] {
+        // Topic rows carry no note; the button then keeps its colour.
+        if (!rows->hasField(QStringLiteral("YourNotes")))
+            return;
+        QPushButton *notes = m_window->button(QStringLiteral("cmdYourNote"));
+        QPalette palette = notes->palette();
+        palette.setColor(QPalette::Button, rows->text(QStringLiteral("YourNotes")).isEmpty()
+                                               ? noNoteColour
+                                               : noteColour);
+        notes->setPalette(palette);
+    });
+    skipOnFail([&] { topicLabel(rows); });
+    skipOnFail([&] { m_window->navigator()->refreshEndButtons(); });
+}
+
+void Velnora2Cursor::topicLabel(const Recordset *rows)
+{
+    QLabel *label = m_window->VTopicIndic();
+    DataControl *topics = m_window->TempAdodc();
+    topics->setRecordSource(QStringLiteral("Select * from Articles where sura=") +
+                            sqlNumber(qint64(vbVal(rows->text(QStringLiteral("sura"))))) +
+                            QStringLiteral(" and verse=") +
+                            sqlNumber(qint64(vbVal(rows->text(QStringLiteral("verse"))))));
+    if (topics->refresh() && topics->recordset()->hasCurrentRow() && m_window->topicMode()) {
+        label->setText(QStringLiteral("Verse in Topic - ") +
+                       topics->recordset()->text(QStringLiteral("Articles")));
+        label->show();
+    } else {
+        label->hide();
+    }
+}
+
+void Velnora2Cursor::basicdetails()
+{
+    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    if (!rows->hasCurrentRow())
+        return;
+    const qint64 sura = qint64(vbVal(rows->text(QStringLiteral("sura"))));
+    DataControl *details = m_window->IAdodc();
+    QString caption = m_window->windowTitle();
+    skipOnFail([&] {
+        details->setRecordSource(QStringLiteral("Select * from SuraTable where ChOrder=") +
+                                 sqlNumber(sura));
+        if (details->refresh() && details->recordset()->hasCurrentRow()) {
+            const Recordset *row = details->recordset();
+            caption = suraCaptionHead(qint64(vbVal(row->text(QStringLiteral("ChOrder")))),
+                                      row->text(QStringLiteral("Title")),
+                                      row->text(QStringLiteral("RVOrder")));
+        }
+    });
+    skipOnFail([&] {
+        details->setRecordSource(QStringLiteral("Select * from IntSuras where sura=") +
+                                 sqlNumber(sura));
+        if (details->refresh() && details->recordset()->recordCount() > 0)
+            caption += QString::fromUtf16(initialedCaptionSuffix);
+    });
+    skipOnFail([&] {
+        details->setRecordSource(QStringLiteral("Select * from Lumtex where sura=") +
+                                 sqlNumber(sura));
+        if (!details->refresh())
+            return;
+        const Recordset *suraRows = details->recordset();
+        if (!suraRows->hasCurrentRow())
+            return;
+        const int firstSura = int(vbVal(suraRows->text(QStringLiteral("sura"))));
+        caption += verseCountCaptionSuffix(countVerses(firstSura, suraRows->recordCount()));
+        const QString txtNV = readerSetting(QStringLiteral("txtNV"));
+        if (txtNV.isEmpty() || vbVal(txtNV) == 0)
+            setCounters(m_window, suraRows);
+    });
+    m_window->setWindowTitle(caption);
+}
+
+} // namespace velnora

@@ -1,0 +1,151 @@
+#include "WindowRegistry.h"
+
+#include "Velnora2.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWindow>
+
+namespace velnora {
+
+namespace {
+
+struct Registry
+{
+    QPointer<Velnora2> current;
+    QList<QPointer<Velnora2>> open; // most recently active last
+    QList<QPointer<Velnora2>> all;  // every main window made and not deleted yet
+    qint16 count = 0;
+    QHash<QByteArray, QPointer<QWidget>> singles;
+    std::function<void()> endHandler;
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+void dropDeadEntries()
+{
+    registry().open.removeIf([](const QPointer<Velnora2> &w) { return w.isNull(); });
+}
+
+void moveToBack(Velnora2 *window)
+{
+    auto &open = registry().open;
+    open.removeIf([window](const QPointer<Velnora2> &w) { return w.isNull() || w == window; });
+    open.append(window);
+}
+
+} // namespace
+
+Velnora2 *currentMainWindow()
+{
+    return registry().current.data();
+}
+
+void setCurrentMainWindow(Velnora2 *window)
+{
+    registry().current = window;
+    if (window)
+        moveToBack(window);
+}
+
+void SetWindowCount(qint16 count)
+{
+    registry().count = count;
+}
+
+void AddWindow()
+{
+    ++registry().count;
+}
+
+void RemoveWindow()
+{
+    --registry().count;
+}
+
+qint16 WindowCount()
+{
+    return registry().count;
+}
+
+void mainWindowCreated(Velnora2 *window)
+{
+    moveToBack(window);
+    registry().all.append(window);
+}
+
+void mainWindowActivated(Velnora2 *window)
+{
+    auto &open = registry().open;
+    if (open.contains(window))
+        moveToBack(window);
+}
+
+void mainWindowGone(Velnora2 *window)
+{
+    auto &r = registry();
+    r.open.removeIf([window](const QPointer<Velnora2> &w) { return w.isNull() || w == window; });
+    dropDeadEntries();
+    if (r.current.isNull() || r.current == window)
+        r.current = r.open.isEmpty() ? nullptr : r.open.last().data();
+}
+
+QList<Velnora2 *> openMainWindows()
+{
+    dropDeadEntries();
+    QList<Velnora2 *> windows;
+    for (const auto &w : std::as_const(registry().open))
+        windows.append(w.data());
+    return windows;
+}
+
+void endProgram()
+{
+    if (registry().endHandler) {
+        registry().endHandler();
+        return;
+    }
+    QCoreApplication::exit(0);
+    // Before the event loop runs, exit() has nothing to stop: end as soon as it starts.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+void setProgramEndHandler(std::function<void()> handler)
+{
+    registry().endHandler = std::move(handler);
+}
+
+void showOwned(QWidget *window, QWidget *owner)
+{
+    window->show();
+    if (owner && owner->windowHandle() && window->windowHandle())
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+    window->raise();
+    window->activateWindow();
+}
+
+QPointer<QWidget> &detail::singleWindowSlot(const char *className)
+{
+    return registry().singles[QByteArray(className)];
+}
+
+void clearWindows()
+{
+    auto &r = registry();
+    for (auto &w : r.singles)
+        delete w.data();
+    r.singles.clear();
+    const QList<QPointer<Velnora2>> all = r.all;
+    r.all.clear();
+    r.open.clear();
+    r.current = nullptr;
+    for (const auto &w : all)
+        delete w.data();
+    r.count = 0;
+}
+
+} // namespace velnora

@@ -1,0 +1,238 @@
+#include "frmJLoc.h"
+
+#include "DataControl.h"
+#include "DialogService.h"
+#include "JumpRules.h"
+#include "Recordset.h"
+#include "SkipFailedStep.h"
+#include "SqlText.h"
+#include "TwipScale.h"
+#include "VbConvert.h"
+#include "Velnora2.h"
+#include "Velnora2Navigator.h"
+#include "WindowRegistry.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace velnora {
+
+namespace {
+
+const QColor focusedBoxColour(255, 255, 0);
+const QColor otherBoxColour(255, 255, 255);
+
+bool isSuraNumber(double n)
+{
+    return n >= 1 && n <= 114 && std::floor(n) == n;
+}
+
+} // namespace
+
+frmJLoc::frmJLoc(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmJLoc"));
+    setWindowTitle(QStringLiteral("Jump to a Location"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    setFont(font);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    const double dpi = logicalDpiX();
+    auto place = [dpi](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(twipsToPixels(left, dpi), twipsToPixels(top, dpi), twipsToPixels(width, dpi),
+                       twipsToPixels(height, dpi));
+    };
+    setFixedSize(twipsToPixels(3975, dpi), twipsToPixels(2265, dpi));
+
+    auto *label1 = new QLabel(QStringLiteral("Sura"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    place(label1, 555, 165, 855, 255);
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("text1"));
+    place(m_text1, 1275, 120, 1215, 375);
+    auto *label2 = new QLabel(QStringLiteral("Verse"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    place(label2, 555, 645, 855, 255);
+    m_text2 = new QLineEdit(this);
+    m_text2->setObjectName(QStringLiteral("text2"));
+    place(m_text2, 1275, 615, 1215, 375);
+    m_label3 = new QLabel(this);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(9);
+    m_label3->setFont(small);
+    place(m_label3, 2520, 645, 1335, 255);
+
+    auto makeButton = [&](const QString &name, const QString &caption, int left, int top,
+                          int width) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
+        button->setPalette(p);
+        place(button, left, top, width, 375);
+        return button;
+    };
+    connect(makeButton(QStringLiteral("Command1"), QStringLiteral("OK"), 720, 1200, 930),
+            &QPushButton::clicked, this, &frmJLoc::GoToVerse);
+    connect(makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 1800, 1200, 975),
+            &QPushButton::clicked, this, &frmJLoc::cancel);
+    connect(
+        makeButton(QStringLiteral("Command3"), QStringLiteral("Last Read Verse"), 720, 1680, 2055),
+        &QPushButton::clicked, this, &frmJLoc::lastReadVerse);
+
+    m_qAdodc = new DataControl(this);
+    m_qAdodc->setObjectName(QStringLiteral("QAdodc"));
+
+    connect(m_text1, &QLineEdit::textChanged, this, &frmJLoc::suraTextChanged);
+    m_text1->installEventFilter(this);
+    m_text2->installEventFilter(this);
+}
+
+void frmJLoc::setVerse(const QString &sura, const QString &verse)
+{
+    m_text1->setText(sura);
+    m_text2->setText(verse);
+}
+
+std::optional<qint64> frmJLoc::countSuraRows(Velnora2 *window, qint64 sura)
+{
+    // The count is taken at the moment of use, on the language the main window shows.
+    if (!window || !window->LumtexAdodc()->hasConnection())
+        return std::nullopt;
+    m_qAdodc->setDatabase(window->LumtexAdodc()->database());
+    m_qAdodc->setRecordSource(QStringLiteral("Select count(*) from Lumtex where sura=") +
+                              sqlNumber(sura));
+    if (!m_qAdodc->refresh() || !m_qAdodc->recordset()->hasCurrentRow())
+        return std::nullopt;
+    return m_qAdodc->recordset()->value(0).toLongLong();
+}
+
+void frmJLoc::suraTextChanged()
+{
+    const double n = vbVal(m_text1->text());
+    if (m_text1->text().isEmpty() || !isSuraNumber(n))
+        return;
+    skipOnFail([&] {
+        if (const auto rows = countSuraRows(currentMainWindow(), qint64(n))) {
+            m_suraRowCount = *rows;
+            m_label3->setText(verseCountLabel(int(n), *rows));
+        }
+    });
+}
+
+void frmJLoc::GoToVerse()
+{
+    Velnora2 *window = currentMainWindow();
+    if (!window)
+        return;
+    skipOnFail([&] {
+        const Recordset *rows = window->LumtexAdodc()->recordset();
+        if (rows->hasCurrentRow())
+            window->setSuraVerse(rows->text(QStringLiteral("sura")),
+                                 rows->text(QStringLiteral("verse")));
+    });
+    window->TopicOFF();
+
+    const double sura = vbVal(m_text1->text());
+    const double verse = vbVal(m_text2->text());
+    qint64 rowCount = 0;
+    if (isSuraNumber(sura)) {
+        if (const auto rows = countSuraRows(window, qint64(sura)))
+            rowCount = *rows;
+    }
+    const JumpCheck check = checkJump(sura, verse, rowCount);
+    if (check != JumpCheck::Accepted) {
+        dialogs().message(jumpCheckMessage(check), QString(), MessageIcon::Information,
+                          MessageButtons::Ok, isVisible() ? static_cast<QWidget *>(this) : window);
+        return;
+    }
+
+    const int s = int(sura);
+    skipOnFail([&] { window->navigator()->selectSuraEntry(s); });
+    Recordset *cursor = window->LumtexAdodc()->recordset();
+    // A sura whose rows did not load leaves the window where it was.
+    if (!cursor->hasCurrentRow() || int(vbVal(cursor->text(QStringLiteral("sura")))) != s)
+        return;
+    cursor->setAbsolutePosition(jumpPosition(s, verse));
+    hide();
+}
+
+void frmJLoc::lastReadVerse()
+{
+    hide();
+    Velnora2 *window = currentMainWindow();
+    if (!window)
+        return;
+    window->TopicOFF();
+    window->activateWindow();
+    window->navigator()->previouslyNavigatedVerse();
+}
+
+void frmJLoc::cancel()
+{
+    hide();
+    if (Velnora2 *window = currentMainWindow())
+        window->activateWindow();
+}
+
+void frmJLoc::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_text1->setFocus();
+}
+
+void frmJLoc::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmJLoc::markFocus(QLineEdit *focused)
+{
+    for (QLineEdit *box : {m_text1, m_text2}) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Base, box == focused ? focusedBoxColour : otherBoxColour);
+        box->setPalette(p);
+    }
+    focused->selectAll();
+}
+
+bool frmJLoc::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        markFocus(box);
+    } else if (box && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (box == m_text1)
+                m_text2->setFocus();
+            else
+                GoToVerse();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace velnora

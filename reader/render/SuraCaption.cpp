@@ -1,0 +1,40 @@
+#include "SuraCaption.h"
+
+#include "VbConvert.h"
+
+namespace velnora {
+
+namespace {
+
+// A number as the caption writes it: non-negative numbers get a leading blank where
+// the sign would stand.
+QString signedNumberText(qint64 n)
+{
+    return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
+}
+
+} // namespace
+
+QString suraCaptionHead(qint64 suraNumber, const QString &title, const QString &revelationRank)
+{
+    return QStringLiteral("Sura ") + signedNumberText(suraNumber) + QStringLiteral(": ") + title +
+           QStringLiteral("   ") + QStringLiteral("   [Revelation Order: ") +
+           vbTrim(revelationRank) + QLatin1Char(']');
+}
+
+QString verseCountCaptionSuffix(qint64 verseCount)
+{
+    return QStringLiteral("   [Verses:") + QString::number(verseCount) + QLatin1Char(']');
+}
+
+QString godVerseSumText(const QString &sum)
+{
+    return QStringLiteral("Cumulative sum of verses where the word GOD occurs = ") + sum;
+}
+
+QString godFrequencyText(const QString &count)
+{
+    return QStringLiteral("Cumulative frequency of the word GOD = ") + count;
+}
+
+} // namespace velnora

@@ -1,0 +1,124 @@
+#include "VerseFormat.h"
+
+#include "ReaderSettings.h"
+#include "RtfEdit.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+#include "VbConvert.h"
+#include "VerseDocument.h"
+
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velnora {
+
+namespace {
+
+// Beyond any size a pane can lay out (1638 points).
+constexpr int largestSizeCode = 3276;
+// Empty lines asked for by a setting; more than a page holds is a broken value.
+constexpr int mostSpaces = 100;
+// Blocks stored as the text of another document, each inside the other.
+constexpr int deepestWrapping = 4;
+
+int spacesOf(const QString &text)
+{
+    const double value = vbVal(text);
+    if (!(value >= 1.0))
+        return 0;
+    return int(std::min(std::trunc(value), double(mostSpaces)));
+}
+
+} // namespace
+
+std::optional<int> sizeCodeOf(const QString &pointSize)
+{
+    if (vbTrim(pointSize).isEmpty())
+        return std::nullopt;
+    const double twice = 2 * vbVal(pointSize);
+    if (!(twice >= 1.0))
+        return std::nullopt;
+    return int(roundHalfEven(std::min(twice, double(largestSizeCode))));
+}
+
+VerseFormatOptions verseFormatOptions(const std::function<QString(const QString &)> &setting)
+{
+    VerseFormatOptions options;
+    options.verseSizeCode = sizeCodeOf(setting(QStringLiteral("subSize")));
+    options.wordSizeCode = sizeCodeOf(setting(QStringLiteral("VWSize")));
+    options.footnoteSizeCode = sizeCodeOf(setting(QStringLiteral("FNSize")));
+    bool readable = false;
+    const bool hide = vbTruth(setting(QStringLiteral("dispFN")), &readable);
+    options.hideFootnotes = readable && hide;
+    options.footnoteSpaces = spacesOf(setting(QStringLiteral("txtFSpaces")));
+    options.font = setting(QStringLiteral("VWFont"));
+    options.subtitleOneLine = setting(QStringLiteral("checksb1line")) == QLatin1String("1");
+    options.verseSpaces = spacesOf(setting(QStringLiteral("numspaces")));
+    return options;
+}
+
+VerseFormatOptions readVerseFormatOptions()
+{
+    if (readerSetting(QStringLiteral("VWSize")).isEmpty())
+        saveReaderSetting(QStringLiteral("VWSize"), QStringLiteral("10.5"));
+    return verseFormatOptions([](const QString &key) { return readerSetting(key); });
+}
+
+QString unwrapRtfCode(const QString &rtf)
+{
+    QString block = rtf;
+    for (int depth = 0; depth < deepestWrapping && isRtfText(block); ++depth) {
+        const QString text = rtfToPlainText(block);
+        if (!isRtfText(text))
+            break;
+        block = text;
+    }
+    return block;
+}
+
+QString cleanVerseBlock(const QString &rtf)
+{
+    QTextDocument document;
+    readRtf(rtf, &document);
+    removeEmptyLines(&document);
+    return writeRtf(document);
+}
+
+QString formatVerseBlock(const QString &rtf, int verse, const VerseFormatOptions &options)
+{
+    // The stored size codes: verses and subtitles, other verse runs, footnotes.
+    constexpr int verseCode = 21;
+    constexpr int wordCode = 24;
+    constexpr int footnoteCode = 20;
+    const QStringView fs = u"fs";
+
+    // The footnotes are found on the stored codes, before any size is mapped, so that a
+    // display size of 10 points never passes for a footnote.
+    QString out = rtf;
+    const bool footnotesStay = verse == 0 || !options.hideFootnotes;
+    if (!footnotesStay) {
+        out = rtfCutFromWord(out, fs, footnoteCode);
+    } else if (options.footnoteSizeCode && verse != 0 && options.footnoteSpaces > 0) {
+        out = rtfInsertAfterWord(out, fs, footnoteCode,
+                                 QStringLiteral("\\par ").repeated(options.footnoteSpaces));
+    }
+
+    QHash<int, int> sizes;
+    if (options.verseSizeCode)
+        sizes.insert(verseCode, *options.verseSizeCode);
+    if (options.wordSizeCode)
+        sizes.insert(wordCode, *options.wordSizeCode);
+    if (footnotesStay && options.footnoteSizeCode)
+        sizes.insert(footnoteCode, *options.footnoteSizeCode);
+    if (!sizes.isEmpty())
+        out = rtfMapWordParameter(out, fs, sizes);
+
+    out = rtfInsertBeforeText(out, QLatin1Char('['), QStringLiteral("\\li1 "));
+    if (!options.font.isEmpty())
+        out = rtfReplaceFontName(out, QStringLiteral("Times New Roman"), options.font);
+    return out;
+}
+
+} // namespace velnora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace velnora {
+
+// How the reading pane lays out a stored verse block: the display settings as the
+// renderer uses them, and the steps from the stored RTF to the RTF the pane shows.
+//
+// A stored block is an RTF document: the subtitle (what stands before the first "["),
+// the verse from its "[sura:verse]" tag, and the footnotes from the first \fs20. The
+// verses and subtitles are marked \fs21, some runs \fs24, the footnotes \fs20; the
+// font table names "Times New Roman".
+
+struct VerseFormatOptions
+{
+    std::optional<int> verseSizeCode;    // replaces \fs21 (verses and subtitles)
+    std::optional<int> wordSizeCode;     // replaces \fs24
+    std::optional<int> footnoteSizeCode; // replaces \fs20; unset: no footnote layout
+    bool hideFootnotes = false;          // cut the footnotes (never those of verse 0)
+    int footnoteSpaces = 0;              // empty paragraphs before the footnotes
+    QString font;                        // replaces "Times New Roman" when not empty
+    bool subtitleOneLine = false;        // the subtitle on one line
+    int verseSpaces = 0;                 // empty lines after each verse of a page
+};
+
+// The options from the reader's settings, each key read through `setting`:
+// `subSize`, `VWSize`, `FNSize`, `dispFN`, `txtFSpaces`, `VWFont`, `checksb1line`,
+// `numspaces`.
+VerseFormatOptions verseFormatOptions(const std::function<QString(const QString &)> &setting);
+
+// The same from the reader's settings store; an empty `VWSize` is first stored as
+// "10.5".
+VerseFormatOptions readVerseFormatOptions();
+
+// The RTF size code of a point size: twice its value, a half rounded to the even
+// whole number. Nothing for empty text or a size that is no positive number.
+std::optional<int> sizeCodeOf(const QString &pointSize);
+
+// A block whose text is itself RTF code (it was stored as the text of another
+// document) gives that code; other blocks come back as they are.
+QString unwrapRtfCode(const QString &rtf);
+
+// The block with its empty lines and its trailing line break taken out.
+QString cleanVerseBlock(const QString &rtf);
+
+// The size codes, footnotes, indent of the verse at its "[", and font of a block, as
+// the options say; `verse` is the block's verse number (verse 0 keeps its footnotes
+// and gets no empty paragraphs before them).
+QString formatVerseBlock(const QString &rtf, int verse, const VerseFormatOptions &options);
+
+} // namespace velnora

@@ -1,0 +1,50 @@
+#include "VersePage.h"
+
+#include "RtfReader.h"
+#include "VerseDocument.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace velnora {
+
+void prepareVerseDocument(QTextDocument *document, const StoredVerse &verse,
+                          const VerseFormatOptions &options, const BlockEmphasis &emphasis)
+{
+    QString rtf =
+        formatVerseBlock(cleanVerseBlock(unwrapRtfCode(verse.words)), verse.verse, options);
+    if (emphasis)
+        rtf = emphasis(rtf);
+    readRtf(rtf, document);
+    // A block cut before its footnotes ends in the verse's paragraph break.
+    while (document->blockCount() > 1 && document->lastBlock().length() <= 1) {
+        QTextCursor last(document->lastBlock());
+        last.deletePreviousChar();
+    }
+    if (options.subtitleOneLine)
+        joinSubtitleLine(document);
+}
+
+void renderVersePage(QTextDocument *pane, const QList<StoredVerse> &verses,
+                     const VerseFormatOptions &options, bool multiVerse,
+                     const BlockEmphasis &emphasis)
+{
+    pane->clear();
+    QTextCursor cursor(pane);
+    bool first = true;
+    for (const StoredVerse &verse : verses) {
+        QTextDocument block;
+        prepareVerseDocument(&block, verse, options, emphasis);
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+        insertDocument(cursor, block);
+        if (multiVerse) {
+            for (int i = 0; i < options.verseSpaces; ++i)
+                cursor.insertBlock();
+        }
+    }
+}
+
+} // namespace velnora

@@ -1,0 +1,580 @@
+#include "AppFixture.h"
+#include "DataControl.h"
+#include "Database.h"
+#include "InstallationFolder.h"
+#include "LanguageConnection.h"
+#include "ReaderSettings.h"
+#include "RichTextBox.h"
+#include "TwipScale.h"
+#include "Velnora2.h"
+#include "Velnora2Navigator.h"
+#include "WindowRegistry.h"
+#include "disform.h"
+#include "frmBR.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace velnora;
+using namespace velnora::test;
+
+namespace {
+
+const QString kExitQuestion = QStringLiteral("Are you sure you want to exit Velnora?");
+
+void deletePending()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QVariant languageScalar(const QString &sql)
+{
+    Database db;
+    if (!db.openLanguageDatabase(installationFolder(), QStringLiteral("English"),
+                                 databasePassword()))
+        return {};
+    return db.scalar(sql);
+}
+
+// A backup made from the installation's template, with one note and one topic row.
+struct BackupFile
+{
+    QString path;
+    int topicVerse = 0;
+    bool ok = false;
+
+    explicit BackupFile(const QString &target) : path(target)
+    {
+        QFile::remove(path);
+        if (!QFile::copy(installationPath(QStringLiteral("Files\\Backup.mdb")), path))
+            return;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        topicVerse =
+            languageScalar(
+                QStringLiteral("Select min(verse) from Lumtex where sura=3 and verse > 0 "
+                               "and verse not in (Select verse from Articles where sura=3)"))
+                .toInt();
+        Database db;
+        ok = topicVerse > 0 && db.open(path, QString()) &&
+             db.exec(QStringLiteral("insert into YourNotes (Sura, Verse, YourNotes) values (2, 3, "
+                                    "'Imported note')")) &&
+             db.exec(QStringLiteral("insert into Articles (Articles, Sura, Verse, Words) values "
+                                    "('Shared topic', 3, ?1, 'topic verse')"),
+                     {topicVerse});
+    }
+};
+
+QString noteOf(int sura, int verse)
+{
+    return languageScalar(QStringLiteral("Select YourNotes from Lumtex where sura=%1 and verse=%2")
+                              .arg(sura)
+                              .arg(verse))
+        .toString();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensOnSuraOne();
+    void suraList();
+    void appendixList();
+    void versesPerPage_data();
+    void versesPerPage();
+    void closing_data();
+    void closing();
+    void closingOneOfTwoKeepsTheOther();
+    void escape_data();
+    void escape();
+    void singleWindowOutlivesItsOwner();
+    void newWindowOpensOnSuraOneInNormalState();
+    void salatMenu_data();
+    void salatMenu();
+    void startupMergeAddsTheBackupAndDeletesIt();
+    void startupMergeThatFailsKeepsTheBackup_data();
+    void startupMergeThatFailsKeepsTheBackup();
+    void noBackupNoMerge();
+    void doLang_data();
+    void doLang();
+    void noLanguageDatabaseEndsTheProgram();
+    void languageList();
+    void reloadLanguageRebuildsTheLists();
+    void layout_data();
+    void layout();
+    void layoutAtATinySizeKeepsThePreviousPlaces();
+};
+
+void MainWindowTest::opensOnSuraOne()
+{
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->sqCh()->currentIndex(), 1);
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Sura  1: ")));
+    QVERIFY(window->windowTitle().endsWith(QStringLiteral("[Verses:7]")));
+    QCOMPARE(window->LumtexAdodc()->recordset()->recordCount(), 7);
+    QCOMPARE(window->RecScroll()->maximum(), 7);
+    QVERIFY(window->Msg2()->text().contains(QStringLiteral("[1:1]")));
+    QVERIFY(app.dialogs.messages().isEmpty());
+    QVERIFY(!window->isLoading());
+}
+
+void MainWindowTest::suraList()
+{
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    QComboBox *list = window->sqCh();
+    QCOMPARE(list->count(), 115);
+    QCOMPARE(list->itemText(0), QStringLiteral("Sura No.         Name            [Verses]"));
+    for (int sura : {1, 10, 114}) {
+        const QString title =
+            languageScalar(QStringLiteral("Select Title from SuraTable where ChOrder=%1").arg(sura))
+                .toString();
+        const QString verses =
+            languageScalar(
+                QStringLiteral("Select Verses from SuraTable where ChOrder=%1").arg(sura))
+                .toString();
+        QVERIFY(!title.isEmpty());
+        const QString entry = list->itemText(sura);
+        QCOMPARE(entry.left(8), (QStringLiteral("Sura ") + QString::number(sura)).leftJustified(8));
+        QCOMPARE(entry.mid(8, title.size()), title);
+        QVERIFY(entry.endsWith(QStringLiteral("[V.") + verses + QLatin1Char(']')));
+        if (8 + title.size() <= 38)
+            QCOMPARE(entry.indexOf(QStringLiteral("[V.")), 38);
+        QCOMPARE(entry.mid(4, 4).trimmed().toInt(), sura);
+    }
+    QCOMPARE(list->itemText(1).right(5), QStringLiteral("[V.7]"));
+}
+
+void MainWindowTest::appendixList()
+{
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    QComboBox *list = window->comboApp();
+    QCOMPARE(list->count(), 38);
+    const QString first =
+        languageScalar(QStringLiteral("Select Title from Appendices where Appendix=1")).toString();
+    QCOMPARE(list->itemText(0), QStringLiteral("01 :") + first);
+    QVERIFY(list->itemText(9).startsWith(QStringLiteral("10 :")));
+    QVERIFY(list->itemText(37).startsWith(QStringLiteral("38 :")));
+}
+
+void MainWindowTest::versesPerPage_data()
+{
+    QTest::addColumn<QString>("txtNV");
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<QString>("perPage");
+    QTest::addColumn<int>("pageStep");
+    QTest::newRow("empty") << QString() << false << "1" << 1;
+    QTest::newRow("1") << "1" << false << "1" << 1;
+    QTest::newRow("5") << "5" << true << "5" << 5;
+    QTest::newRow("0") << "0" << true << "1" << 1;
+    QTest::newRow("abc") << "abc" << true << "1" << 1;
+    QTest::newRow("negative") << "-3" << true << "1" << 1;
+    QTest::newRow("2.5 rounds to even") << "2.5" << true << "2.5" << 2;
+    QTest::newRow("3.5 rounds to even") << "3.5" << true << "3.5" << 4;
+}
+
+void MainWindowTest::versesPerPage()
+{
+    QFETCH(QString, txtNV);
+    QFETCH(bool, multi);
+    QFETCH(QString, perPage);
+    QFETCH(int, pageStep);
+    AppFixture app;
+    if (!txtNV.isNull())
+        saveReaderSetting("txtNV", txtNV);
+    Velnora2 *window = app.openFirstMainWindow();
+    QCOMPARE(window->multiVerseMode(), multi);
+    QCOMPARE(window->versesPerPage(), perPage);
+    QCOMPARE(window->RecScroll()->pageStep(), pageStep);
+}
+
+void MainWindowTest::closing_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void MainWindowTest::closing()
+{
+    QFETCH(bool, yes);
+    AppFixture app;
+    saveReaderSetting("setSura", "9");
+    saveReaderSetting("setVerse", "9");
+    Velnora2 *window = app.openFirstMainWindow();
+    window->navigator()->selectSuraEntry(2);
+    QVERIFY(window->LumtexAdodc()->recordset()->setAbsolutePosition(6));
+    app.dialogs.answers.append(yes ? Answer::Yes : Answer::No);
+    window->close();
+
+    const FakeDialogService::Call question = app.dialogs.last();
+    QCOMPARE(question.text, kExitQuestion);
+    QCOMPARE(question.title, QStringLiteral("Velnora"));
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.icon, MessageIcon::None);
+    QCOMPARE(app.endings(), yes ? 1 : 0);
+    QCOMPARE(readerSetting("setSura"), yes ? QStringLiteral("2") : QStringLiteral("9"));
+    QCOMPARE(readerSetting("setVerse"), yes ? QStringLiteral("5") : QStringLiteral("9"));
+    QVERIFY(window->isVisible());
+}
+
+void MainWindowTest::closingOneOfTwoKeepsTheOther()
+{
+    AppFixture app;
+    Velnora2 *first = app.openFirstMainWindow();
+    first->mnuONW();
+    QPointer<Velnora2> second = currentMainWindow();
+    QVERIFY(second && second != first);
+    QCOMPARE(WindowCount(), qint16(2));
+
+    app.dialogs.answers.append(Answer::Yes);
+    second->close();
+    deletePending();
+    QVERIFY(second.isNull());
+    QCOMPARE(WindowCount(), qint16(1));
+    QCOMPARE(currentMainWindow(), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(app.endings(), 0);
+
+    app.dialogs.answers.append(Answer::Yes);
+    first->close();
+    QCOMPARE(app.endings(), 1);
+}
+
+void MainWindowTest::escape_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<bool>("inCurrent");
+    QTest::newRow("one window") << 1 << true;
+    QTest::newRow("two, in the current one") << 2 << true;
+    QTest::newRow("two, in the other one") << 2 << false;
+}
+
+void MainWindowTest::escape()
+{
+    QFETCH(int, windows);
+    QFETCH(bool, inCurrent);
+    AppFixture app;
+    saveReaderSetting("setSura", "7");
+    saveReaderSetting("setVerse", "3");
+    Velnora2 *first = app.openFirstMainWindow();
+    if (windows == 2)
+        first->mnuONW();
+    Velnora2 *current = currentMainWindow();
+    Velnora2 *pressed = inCurrent ? current : first;
+    Velnora2 *other = pressed == first ? current : first;
+
+    app.dialogs.answers.append(Answer::No);
+    QTest::keyClick(pressed->Msg2(), Qt::Key_Escape);
+    QCOMPARE(app.dialogs.last().text, kExitQuestion);
+    QCOMPARE(app.dialogs.last().title, QStringLiteral("Exit Velnora?"));
+    QVERIFY(pressed->isVisible());
+    QCOMPARE(WindowCount(), qint16(windows));
+
+    app.dialogs.answers.append(Answer::Yes);
+    QTest::keyClick(pressed->Msg2(), Qt::Key_Escape);
+    QCOMPARE(readerSetting("setSura"), QStringLiteral("7"));
+    QCOMPARE(readerSetting("setVerse"), QStringLiteral("3"));
+    if (windows == 1) {
+        QCOMPARE(app.endings(), 1);
+        return;
+    }
+    QCOMPARE(app.endings(), 0);
+    QVERIFY(!pressed->isVisible());
+    QVERIFY(other->isVisible());
+    QCOMPARE(WindowCount(), qint16(1));
+    QCOMPARE(currentMainWindow(), other);
+}
+
+void MainWindowTest::singleWindowOutlivesItsOwner()
+{
+    AppFixture app;
+    Velnora2 *first = app.openFirstMainWindow();
+    first->mnuONW();
+    QPointer<Velnora2> second = currentMainWindow();
+    QPointer<disform> settings = singleWindow<disform>();
+    showOwned(settings, second);
+    QVERIFY(settings->isVisible());
+    app.dialogs.answers.append(Answer::Yes);
+    second->close();
+    deletePending();
+    QVERIFY(second.isNull());
+    QVERIFY(!settings.isNull());
+    QCOMPARE(singleWindow<disform>(), settings.data());
+}
+
+void MainWindowTest::newWindowOpensOnSuraOneInNormalState()
+{
+    AppFixture app;
+    Velnora2 *first = app.openFirstMainWindow();
+    first->navigator()->selectSuraEntry(2);
+    first->mnuONW();
+    Velnora2 *second = currentMainWindow();
+    QVERIFY(second != first);
+    QCOMPARE(WindowCount(), qint16(2));
+    QVERIFY(second->isVisible());
+    QVERIFY(!(second->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
+    QCOMPARE(second->sqCh()->currentIndex(), 1);
+    QCOMPARE(first->sqCh()->currentIndex(), 2);
+    QCOMPARE(first->LumtexAdodc()->recordset()->text("sura"), QStringLiteral("2"));
+}
+
+void MainWindowTest::salatMenu_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("file of that name") << "file";
+    QTest::newRow("absent") << "none";
+}
+
+void MainWindowTest::salatMenu()
+{
+    QFETCH(QString, kind);
+    AppFixture app;
+    const QString salat = app.installPath(QStringLiteral("Salat"));
+    QDir(salat).removeRecursively();
+    QFile::remove(salat);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(salat));
+    } else if (kind == QLatin1String("file")) {
+        QFile file(salat);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Velnora2 *window = app.openFirstMainWindow();
+    QCOMPARE(window->mnuSalat()->menuAction()->isVisible(), kind != QLatin1String("none"));
+    QCOMPARE(window->mnuSalat()->title(), QStringLiteral("&Salat Tools"));
+}
+
+void MainWindowTest::startupMergeAddsTheBackupAndDeletesIt()
+{
+    AppFixture app;
+    const QString before = noteOf(2, 3);
+    BackupFile backup(startupBackupPath());
+    QVERIFY(backup.ok);
+    QVERIFY(backup.path.startsWith(app.homePath()));
+
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY(!QFile::exists(backup.path));
+    QCOMPARE(noteOf(2, 3), before + QStringLiteral("\r\n") + QString(39, QLatin1Char('*')) +
+                               QStringLiteral("\r\nImported note"));
+    QCOMPARE(languageScalar(QStringLiteral("Select Articles from Articles where sura=3 and "
+                                           "verse=%1")
+                                .arg(backup.topicVerse))
+                 .toString(),
+             QStringLiteral("Shared topic"));
+    QVERIFY(!existingSingleWindow<frmBR>());
+    QVERIFY(app.dialogs.messages().isEmpty());
+}
+
+void MainWindowTest::startupMergeThatFailsKeepsTheBackup_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("not a database") << "garbage";
+    QTest::newRow("a table missing half-way") << "no Articles1";
+}
+
+void MainWindowTest::startupMergeThatFailsKeepsTheBackup()
+{
+    QFETCH(QString, fault);
+    AppFixture app;
+    const QString before = noteOf(2, 3);
+    BackupFile backup(startupBackupPath());
+    QVERIFY(backup.ok);
+    if (fault == QLatin1String("garbage")) {
+        QFile file(backup.path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("this is no database at all");
+    } else {
+        Database db;
+        QVERIFY(db.open(backup.path, QString()));
+        QVERIFY(db.exec(QStringLiteral("drop table Articles1")));
+    }
+
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY(QFile::exists(backup.path));
+    QCOMPARE(noteOf(2, 3), before);
+    QCOMPARE(app.dialogs.messages().size(), 1);
+    QVERIFY(
+        app.dialogs.messages().first().text.contains(QStringLiteral("nothing has been changed")));
+}
+
+void MainWindowTest::noBackupNoMerge()
+{
+    AppFixture app;
+    const QString before = noteOf(2, 3);
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY(!existingSingleWindow<frmBR>());
+    QCOMPARE(noteOf(2, 3), before);
+    QVERIFY(app.dialogs.messages().isEmpty());
+}
+
+void MainWindowTest::doLang_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("settled");
+    QTest::newRow("empty") << QString() << "English";
+    QTest::newRow("file removed") << "Missing"
+                                  << "English";
+    QTest::newRow("a path") << "../English"
+                            << "English";
+    QTest::newRow("installed") << "Svenska"
+                               << "Svenska";
+}
+
+void MainWindowTest::doLang()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, settled);
+    AppFixture app;
+    QVERIFY(QFile::copy(app.installPath(QStringLiteral("English.ttb")),
+                        app.installPath(QStringLiteral("Svenska.ttb"))));
+    if (!stored.isNull())
+        saveReaderSetting("cmbLang", stored);
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(singleWindow<disform>()->cmbLang()->currentText(), settled);
+    QCOMPARE(readerSetting("cmbLang"), settled);
+    QVERIFY(app.dialogs.messages().isEmpty());
+    QCOMPARE(window->sqCh()->count(), 115);
+}
+
+void MainWindowTest::noLanguageDatabaseEndsTheProgram()
+{
+    AppFixture app;
+    QVERIFY(QFile::remove(app.installPath(QStringLiteral("English.ttb"))));
+    saveReaderSetting("cmbLang", "Missing");
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(app.endings(), 1);
+    QCOMPARE(app.dialogs.messageTexts(), QStringList({"Please re-install the Application"}));
+    QCOMPARE(app.dialogs.last().icon, MessageIcon::Information);
+    QCOMPARE(window->sqCh()->count(), 0);
+}
+
+void MainWindowTest::languageList()
+{
+    AppFixture app;
+    const auto items = [](QComboBox *box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts.append(box->itemText(i));
+        return texts;
+    };
+    QCOMPARE(items(singleWindow<disform>()->cmbLang()), QStringList({"English"}));
+    unloadSingleWindow<disform>();
+    QVERIFY(QFile::copy(app.installPath(QStringLiteral("English.ttb")),
+                        app.installPath(QStringLiteral("Bosanski.ttb"))));
+    QCOMPARE(items(singleWindow<disform>()->cmbLang()), QStringList({"Bosanski", "English"}));
+}
+
+void MainWindowTest::reloadLanguageRebuildsTheLists()
+{
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    window->navigator()->selectSuraEntry(5);
+    ReloadLanguage();
+    QCOMPARE(window->sqCh()->count(), 115);
+    QCOMPARE(window->comboApp()->count(), 38);
+    QCOMPARE(window->sqCh()->currentIndex(), 1);
+    QCOMPARE(window->LumtexAdodc()->recordset()->text("sura"), QStringLiteral("1"));
+}
+
+void MainWindowTest::layout_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("large") << QSize(1200, 800);
+    QTest::newRow("design") << QSize(752, 560);
+}
+
+void MainWindowTest::layout()
+{
+    QFETCH(QSize, size);
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    window->resize(size);
+    QWidget *client = window->centralWidget();
+    QTRY_COMPARE(window->size(), size);
+    const int w = client->width();
+    const int h = client->height();
+    const double dpi = window->logicalDpiX();
+    auto px = [dpi](double twips) {
+        return twipsToPixels(twips, dpi);
+    };
+    auto place = [window](const char *name) {
+        return window->findChild<QWidget *>(name)->geometry();
+    };
+
+    const char *top[] = {"cmdProc", "cmdContents", "Command1", "Command4",
+                         "sqCh",    "chkShowApp",  "Command6"};
+    QCOMPARE(place("cmdProc").left(), 0);
+    QCOMPARE(place("Command6").right() + 1, w);
+    for (int i = 1; i < 7; ++i)
+        QCOMPARE(place(top[i]).left(), place(top[i - 1]).right() + 1);
+    QCOMPARE(place("comboApp"), place("sqCh"));
+    QVERIFY(qAbs(place("sqCh").width() - w * 4215.0 / 11385) <= 1);
+
+    const QRect frame = place("frameStandard");
+    QCOMPARE(frame.bottom() + 1, h);
+    QCOMPARE(frame.width(), w - px(100));
+    const char *bottom[] = {"cmdSearchShow", "cmdRandom", "mnuASV",    "mnuWFP",
+                            "Command5",      "Command7",  "Command11", "cmdYourNote"};
+    const double design[] = {1095, 1125, 1425, 2055, 1335, 1575, 1395, 1395};
+    QCOMPARE(place(bottom[0]).left(), 0);
+    for (int i = 0; i < 8; ++i) {
+        if (i > 0)
+            QCOMPARE(place(bottom[i]).left(), place(bottom[i - 1]).right() + 1);
+        QVERIFY(qAbs(place(bottom[i]).width() - frame.width() * design[i] / 11400) <= 1);
+    }
+    QCOMPARE(place(bottom[7]).right() + 1, frame.width());
+
+    QCOMPARE(place("Command20").right() + 1, w);
+    QCOMPARE(place("Command8").right() + 1, place("Command20").left());
+    QCOMPARE(place("RecScroll").left(), place("Command21").right() + 1);
+    QCOMPARE(place("RecScroll").right() + 1, place("Command20").left());
+    QCOMPARE(place("Label2").bottom() + 1, frame.top());
+    QCOMPARE(place("Label2").right() + 1, w - px(400));
+    QCOMPARE(place("RecScroll").bottom() + 1, place("Label2").top());
+
+    const QRect mframe = place("MFrame");
+    QCOMPARE(mframe.width(), w - px(200));
+    QCOMPARE(mframe.height(), h - place("Command1").height() - place("lblTopic").height() -
+                                  place("Label3").height() - place("RecScroll").height() -
+                                  frame.height() - px(300));
+    QCOMPARE(place("Msg2").width(), mframe.width() - px(400));
+    QCOMPARE(place("Msg2").height(), mframe.height() - px(1200));
+}
+
+void MainWindowTest::layoutAtATinySizeKeepsThePreviousPlaces()
+{
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    window->resize(900, 700);
+    QTRY_COMPARE(window->size(), QSize(900, 700));
+    const QRect mframe = window->findChild<QWidget *>("MFrame")->geometry();
+    window->resize(40, 30);
+    QTRY_VERIFY(window->centralWidget()->height() < 100);
+    QCOMPARE(window->findChild<QWidget *>("MFrame")->geometry(), mframe);
+    QVERIFY(window->findChild<QWidget *>("Command6")->geometry().right() <
+            window->centralWidget()->width());
+}
+
+int runMainWindowTests(int argc, char **argv)
+{
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"

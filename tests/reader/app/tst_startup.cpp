@@ -1,0 +1,353 @@
+#include "AppFixture.h"
+#include "InstallationFolder.h"
+#include "ReaderSettings.h"
+#include "SettingsStore.h"
+#include "Velnora2.h"
+#include "WindowRegistry.h"
+#include "frmAboutUs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+#include <functional>
+
+using namespace velnora;
+using namespace velnora::test;
+
+namespace {
+
+const QString kCommandment = QStringLiteral(
+    "[16:98] When you read the Quran, you shall seek refuge in GOD from Satan the rejected.");
+const QString kSignUpQuestion = QStringLiteral("Do you want to register for free upgrades now?");
+
+// Answers like FakeDialogService and runs a hook when a box opens, as a modal box lets
+// timers and other events run while it waits.
+class HookedDialogs : public FakeDialogService
+{
+public:
+    std::function<void(const QString &text)> onMessage;
+
+protected:
+    Answer showMessage(const QString &text, const QString &title, MessageIcon icon,
+                       MessageButtons buttons, QWidget *parent) override
+    {
+        if (onMessage)
+            onMessage(text);
+        return FakeDialogService::showMessage(text, title, icon, buttons, parent);
+    }
+};
+
+void writeFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(size, 'x'));
+}
+
+QString progress()
+{
+    return getSetting(QStringLiteral("pStatus"), QStringLiteral("pStatus"),
+                      QStringLiteral("pStatus"));
+}
+
+void setProgress(const QString &value)
+{
+    saveSetting(QStringLiteral("pStatus"), QStringLiteral("pStatus"), QStringLiteral("pStatus"),
+                value);
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buildDecision_data();
+    void buildDecision();
+    void firstUseDefaultsAreWrittenOnce();
+    void markersAreMadeWithoutTheHelpPage();
+    void percentage_data();
+    void percentage();
+    void handOverRunsOnceWhenATickFallsDueDuringTheQuestion();
+    void signUpIsOfferedOnce_data();
+    void signUpIsOfferedOnce();
+    void commandment_data();
+    void commandment();
+    void builderThatEndsWithoutFinishingHandsOver_data();
+    void builderThatEndsWithoutFinishingHandsOver();
+};
+
+void StartupTest::buildDecision_data()
+{
+    QTest::addColumn<qint64>("cssSize");
+    QTest::addColumn<bool>("builds");
+    QTest::newRow("1999 bytes") << qint64(1999) << true;
+    QTest::newRow("2000 bytes") << qint64(2000) << false;
+    QTest::newRow("shipped 1500 bytes") << qint64(1500) << true;
+}
+
+void StartupTest::buildDecision()
+{
+    QFETCH(qint64, cssSize);
+    QFETCH(bool, builds);
+    AppFixture app;
+    writeFile(app.installPath(QStringLiteral("css")), cssSize);
+
+    frmAboutUs start;
+    QCOMPARE(progress(), builds ? QStringLiteral("0") : QStringLiteral("18360"));
+    QCOMPARE(app.launcher.calls.size(), builds ? 1 : 0);
+    if (builds) {
+        QCOMPARE(app.launcher.calls.first().program, installationFolder() + "/process");
+        QVERIFY(app.launcher.calls.first().arguments.isEmpty());
+    }
+    for (const char *name : {"ProgressBar1", "Label8", "Label7"})
+        QCOMPARE(start.findChild<QWidget *>(name)->isVisibleTo(&start), builds);
+}
+
+void StartupTest::firstUseDefaultsAreWrittenOnce()
+{
+    AppFixture app;
+    QVERIFY(!QFile::exists(app.installPath(QStringLiteral("Files/2.1"))));
+    {
+        frmAboutUs start;
+    }
+    const QList<QPair<QString, QString>> expected = {
+        {"subsize", "14"},
+        {"VWsize", "14"},
+        {"FNsize", "12"},
+        {"YNsize", "12"},
+        {"VWFont", "Arial Narrow"},
+        {"dispFN", "False"},
+        {"checkSb1Line", "0"},
+        {"txtNV", "1"},
+        {"cmbLang", "English"},
+        {"txtBack", "16777215"},
+        {"txtButtons", "14737632"},
+        {"numspaces", "1"},
+        {"txtFSpaces", "1"},
+        {"frmHU", "1"},
+        {"opHM0", "0"},
+        {"frmHUcolor", "Yellow"},
+        {"seekrefuge", "0"},
+    };
+    for (const auto &[key, value] : expected)
+        QCOMPARE(readerSetting(key), value);
+    // Written, and empty: a key never written would read the same, so look at the file.
+    QVERIFY(getSetting("Velnora", "about us", "startup", "unset").isEmpty());
+    QVERIFY(QFile::exists(app.installPath(QStringLiteral("Files/2.1"))));
+
+    // The reader's own choices survive the next start; only an empty frmHU is filled in.
+    saveReaderSetting("subSize", "16");
+    saveReaderSetting("frmHU", "");
+    {
+        frmAboutUs start;
+    }
+    QCOMPARE(readerSetting("subsize"), QStringLiteral("16"));
+    QCOMPARE(readerSetting("frmHU"), QStringLiteral("True"));
+}
+
+void StartupTest::markersAreMadeWithoutTheHelpPage()
+{
+    AppFixture app;
+    QVERIFY(QFile::remove(app.installPath(QStringLiteral("Files/Help.htm"))));
+    writeFile(app.installPath(QStringLiteral("css")), 2100);
+    frmAboutUs start;
+    QVERIFY(QFile::exists(app.installPath(QStringLiteral("Files/2.1"))));
+    start.tick();
+    QVERIFY(QFile::exists(app.installPath(QStringLiteral("Files/1.8"))));
+
+    // So the defaults are not written over the reader's choices at the next start.
+    clearWindows();
+    saveReaderSetting("VWFont", "Verdana");
+    app.dialogs.clear();
+    frmAboutUs again;
+    again.tick();
+    QCOMPARE(readerSetting("VWFont"), QStringLiteral("Verdana"));
+    QVERIFY(!app.dialogs.messageTexts().contains(kSignUpQuestion));
+}
+
+void StartupTest::percentage_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("bar");
+    QTest::newRow("0") << "0"
+                       << "0%" << 0;
+    QTest::newRow("183") << "183"
+                         << "0%" << 183;
+    QTest::newRow("half") << "9180"
+                          << "50%" << 9180;
+    QTest::newRow("one below") << "18359"
+                               << "99%" << 18359;
+    QTest::newRow("not a number") << "abc"
+                                  << "0%" << 0;
+    QTest::newRow("empty") << ""
+                           << "0%" << 0;
+}
+
+void StartupTest::percentage()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, label);
+    QFETCH(int, bar);
+    AppFixture app;
+    frmAboutUs start;
+    setProgress(status);
+    start.tick();
+    QCOMPARE(start.findChild<QLabel *>("Label8")->text(), label);
+    QCOMPARE(start.findChild<QProgressBar *>("ProgressBar1")->value(), bar);
+    QVERIFY(!currentMainWindow());
+}
+
+void StartupTest::handOverRunsOnceWhenATickFallsDueDuringTheQuestion()
+{
+    AppFixture app;
+    HookedDialogs dialogs;
+    writeFile(app.installPath(QStringLiteral("css")), 2100);
+    frmAboutUs start;
+    dialogs.onMessage = [&start](const QString &text) {
+        if (text == kSignUpQuestion)
+            start.tick();
+    };
+    dialogs.answers.append(Answer::No);
+    start.tick();
+
+    QCOMPARE(openMainWindows().size(), 1);
+    QCOMPARE(WindowCount(), qint16(1));
+    QCOMPARE(dialogs.messageTexts().count(kCommandment), 1);
+    QCOMPARE(dialogs.messageTexts().count(kSignUpQuestion), 1);
+}
+
+void StartupTest::signUpIsOfferedOnce_data()
+{
+    QTest::addColumn<bool>("markerPresent");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << false << int(Answer::Yes);
+    QTest::newRow("No") << false << int(Answer::No);
+    QTest::newRow("marker present") << true << int(Answer::Yes);
+}
+
+void StartupTest::signUpIsOfferedOnce()
+{
+    QFETCH(bool, markerPresent);
+    QFETCH(int, answer);
+    AppFixture app;
+    HookedDialogs dialogs;
+    const QString marker = app.installPath(QStringLiteral("Files/1.8"));
+    if (markerPresent)
+        writeFile(marker, 10);
+    writeFile(app.installPath(QStringLiteral("css")), 2100);
+    bool markerBeforeQuestion = false;
+    dialogs.onMessage = [&](const QString &text) {
+        if (text == kSignUpQuestion)
+            markerBeforeQuestion = QFile::exists(marker);
+    };
+    if (!markerPresent)
+        dialogs.answers.append(Answer(answer));
+    frmAboutUs start;
+    start.tick();
+
+    const QStringList texts = dialogs.messageTexts();
+    const QString later =
+        QStringLiteral("You can register for free upgrades at any time from the Help menu.");
+    if (markerPresent) {
+        QVERIFY(!texts.contains(kSignUpQuestion));
+        QVERIFY(app.urls.opened.isEmpty());
+        return;
+    }
+    QVERIFY(markerBeforeQuestion);
+    QCOMPARE(dialogs.messages().first().icon, MessageIcon::None);
+    QCOMPARE(dialogs.messages().first().buttons, MessageButtons::YesNo);
+    if (Answer(answer) == Answer::Yes) {
+        QCOMPARE(app.urls.opened, QList<QUrl>({QUrl(frmAboutUs::signUpAddress())}));
+        QVERIFY(!texts.contains(later));
+    } else {
+        QVERIFY(app.urls.opened.isEmpty());
+        QCOMPARE(texts.count(later), 1);
+    }
+}
+
+void StartupTest::commandment_data()
+{
+    QTest::addColumn<QString>("seekrefuge");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("unset") << QString() << true;
+    QTest::newRow("0") << "0" << true;
+    QTest::newRow("1") << "1" << false;
+}
+
+void StartupTest::commandment()
+{
+    QFETCH(QString, seekrefuge);
+    QFETCH(bool, shown);
+    AppFixture app;
+    HookedDialogs dialogs;
+    writeFile(app.installPath(QStringLiteral("css")), 2100);
+    writeFile(app.installPath(QStringLiteral("Files/1.8")), 10);
+    writeFile(app.installPath(QStringLiteral("Files/2.1")), 10);
+    if (!seekrefuge.isNull())
+        saveReaderSetting("seekrefuge", seekrefuge);
+    frmAboutUs start;
+    start.show();
+    bool mainShownFirst = false;
+    bool startStillShown = false;
+    dialogs.onMessage = [&](const QString &text) {
+        if (text == kCommandment) {
+            mainShownFirst = currentMainWindow() && currentMainWindow()->isVisible();
+            startStillShown = start.isVisible();
+        }
+    };
+    start.tick();
+
+    QVERIFY(currentMainWindow() && currentMainWindow()->isVisible());
+    QVERIFY(!start.isVisible());
+    const QList<FakeDialogService::Call> messages = dialogs.messages();
+    QCOMPARE(messages.size(), shown ? 1 : 0);
+    if (shown) {
+        QCOMPARE(messages.first().text, kCommandment);
+        QCOMPARE(messages.first().title, QStringLiteral("An Important Commandment*"));
+        QCOMPARE(messages.first().icon, MessageIcon::Information);
+        QVERIFY(mainShownFirst);
+        QVERIFY(startStillShown);
+    }
+}
+
+void StartupTest::builderThatEndsWithoutFinishingHandsOver_data()
+{
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("could not start") << false;
+    QTest::newRow("ended at once") << true;
+}
+
+void StartupTest::builderThatEndsWithoutFinishingHandsOver()
+{
+    QFETCH(bool, starts);
+    AppFixture app;
+    writeFile(app.installPath(QStringLiteral("Files/1.8")), 10);
+    writeFile(app.installPath(QStringLiteral("Files/2.1")), 10);
+    saveReaderSetting("seekrefuge", "1");
+    app.launcher.succeed = starts;
+    frmAboutUs start;
+    if (starts)
+        app.launcher.processes.first()->finish(1);
+    start.tick();
+    start.tick();
+
+    QVERIFY(currentMainWindow() && currentMainWindow()->isVisible());
+    QCOMPARE(openMainWindows().size(), 1);
+    const QList<FakeDialogService::Call> messages = app.dialogs.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().icon, MessageIcon::Information);
+    QVERIFY(messages.first().text.contains(QStringLiteral("did not finish")));
+}
+
+int runStartupTests(int argc, char **argv)
+{
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
