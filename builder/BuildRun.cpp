@@ -5,6 +5,7 @@
 #include "BuildSteps.h"
 #include "Database.h"
 #include "InstallationFolder.h"
+#include "LanguageDatabase.h"
 #include "PageImports.h"
 #include "ReaderSettings.h"
 #include "TableCopies.h"
@@ -28,12 +29,6 @@ void writeProgress(qint64 value)
 {
     if (!saveBuildProgress(value))
         diagnostic(QStringLiteral("could not write the progress value ") + QString::number(value));
-}
-
-QString databasePassword()
-{
-    const QString password = readerSetting(QStringLiteral("databasePassword"));
-    return password.isEmpty() ? defaultDatabasePassword() : password;
 }
 
 void runStep(bool succeeded, const QString &step, const QString &error)

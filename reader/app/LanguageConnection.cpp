@@ -1,19 +1,11 @@
 #include "LanguageConnection.h"
 
 #include "DataControl.h"
-#include "Database.h"
 #include "InstallationFolder.h"
-#include "ReaderSettings.h"
 #include "WindowRegistry.h"
 #include "disform.h"
 
 namespace velnora {
-
-QString databasePassword()
-{
-    const QString configured = readerSetting(QStringLiteral("databasePassword"));
-    return configured.isEmpty() ? defaultDatabasePassword() : configured;
-}
 
 bool connectToLanguage(DataControl *control, QString *error)
 {

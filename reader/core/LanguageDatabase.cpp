@@ -1,0 +1,14 @@
+#include "LanguageDatabase.h"
+
+#include "Database.h"
+#include "ReaderSettings.h"
+
+namespace velnora {
+
+QString databasePassword()
+{
+    const QString configured = readerSetting(QStringLiteral("databasePassword"));
+    return configured.isEmpty() ? defaultDatabasePassword() : configured;
+}
+
+} // namespace velnora
