@@ -1,0 +1,86 @@
+// A Qt generic plugin that the benchmark loads into a program it starts
+// (QT_QPA_GENERIC_PLUGINS=velnorapaintprobe): when the window named by
+// VELNORA_BENCH_PAINT_WINDOW has been painted for the first time, it prints
+// "velnora-bench painted <VmHWM in kB>" on standard output and ends the program at
+// once. So the program itself needs no hook, and the reader and the bare window of the
+// reference are measured the same way. With VELNORA_BENCH_PAINT_GRAB set, the window is
+// first saved as that image file, to see what was painted.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace velnora::bench {
+
+namespace {
+
+// The peak resident set of this process so far, in kB (VmHWM of /proc/self/status).
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+class PaintProbe : public QObject
+{
+public:
+    PaintProbe() : m_window(qEnvironmentVariable("VELNORA_BENCH_PAINT_WINDOW")) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window()->objectName() == m_window) {
+            m_seen = true;
+            QWidget *window = static_cast<QWidget *>(watched)->window();
+            // After the whole window's paint, which runs within this event.
+            QTimer::singleShot(0, this, [window] {
+                const QString grab = qEnvironmentVariable("VELNORA_BENCH_PAINT_GRAB");
+                if (!grab.isEmpty())
+                    window->grab().save(grab);
+                std::printf("velnora-bench painted %ld\n", peakResidentKb());
+                std::fflush(stdout);
+                ::_exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QString m_window;
+    bool m_seen = false;
+};
+
+} // namespace
+
+class PaintProbePlugin : public QGenericPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "PaintProbe.json")
+
+public:
+    QObject *create(const QString &, const QString &) override
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        auto *probe = new PaintProbe; // Qt owns and deletes what create() returns
+        app->installEventFilter(probe);
+        return probe;
+    }
+};
+
+} // namespace velnora::bench
+
+#include "PaintProbe.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "BenchTable.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace velnora::bench {
+
+// One start of a program until its window is painted.
+struct PaintRun
+{
+    double milliseconds = -1;  // from starting the program to the line of the paint probe
+    double peakMegabytes = -1; // VmHWM of the program at that moment
+    QString error;
+};
+
+// Starts a program with the paint probe loaded (from `pluginFolder`) and waits until the
+// top-level window named `window` has been painted and the program has ended.
+PaintRun runUntilPainted(const QString &program, QProcessEnvironment environment,
+                         const QString &pluginFolder, const QString &window);
+
+struct StartFigures
+{
+    BenchRow start;
+    BenchRow memory;
+    QString details; // when the start-up window `frmAboutUs` was painted, for comparison
+};
+
+class BenchInstallation;
+
+// The reader started on an installation whose first-use build has run, until its main
+// window `Velnora2` is painted, beside the bare window program, each start a program of
+// its own; and the peak resident memory of both at that moment. The first start, which
+// writes the first-use display settings, is not counted.
+StartFigures measureStartup(BenchInstallation &installation, const QString &benchFolder,
+                            int repetitions);
+
+} // namespace velnora::bench
