@@ -32,6 +32,8 @@ void renderVersePage(QTextDocument *pane, const QList<StoredVerse> &verses,
 {
     pane->clear();
     QTextCursor cursor(pane);
+    // One edit for the whole page, so the pane lays itself out once rather than per verse.
+    cursor.beginEditBlock();
     bool first = true;
     for (const StoredVerse &verse : verses) {
         QTextDocument block;
@@ -45,6 +47,7 @@ void renderVersePage(QTextDocument *pane, const QList<StoredVerse> &verses,
                 cursor.insertBlock();
         }
     }
+    cursor.endEditBlock();
 }
 
 } // namespace velnora
