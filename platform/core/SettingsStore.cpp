@@ -275,10 +275,21 @@ void reportOnce(const QString &path, const Snapshot &snap)
 Snapshot readSnapshot(const QString &path)
 {
     Snapshot snap;
-    QFile file(path);
-    if (!file.exists())
+    // Opened without asking first whether it exists: a writer's atomic replace can make an
+    // existence test of the path fail for an instant (the old file it finds has just been
+    // unlinked), while an open always gets the old file or the new one.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return snap;
+        snap.state = FileState::Unreadable;
+        snap.problem = QStringLiteral("it cannot be read (%1)")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return snap;
-    if (!file.open(QIODevice::ReadOnly)) {
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         snap.state = FileState::Unreadable;
         snap.problem = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
         return snap;
@@ -320,14 +331,14 @@ Snapshot currentSnapshot(const QString &path)
     return snap;
 }
 
-// Keeps the bytes of a damaged file under a name not yet taken.
-bool keepCorruptCopy(const QString &path, const QByteArray &bytes)
+// Keeps a damaged file whole under a name not yet taken (the bytes read of it may stop
+// short of its end); the caller holds the write lock, so no one replaces it meanwhile.
+bool keepCorruptCopy(const QString &path)
 {
     QString copy = path + QLatin1String(".corrupt");
     for (int n = 1; QFileInfo::exists(copy); ++n)
         copy = path + QStringLiteral(".corrupt.%1").arg(n);
-    QSaveFile out(copy);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!QFile::copy(path, copy)) {
         qWarning().noquote() << QStringLiteral(
                                     "Velnora: the damaged settings file %1 could not be kept "
                                     "as %2; the new value is not stored.")
@@ -465,7 +476,7 @@ bool SettingsStore::setValue(const QString &app, const QString &section, const Q
         return false;
     }
     if (snap.state == FileState::Corrupt) {
-        if (!keepCorruptCopy(path, snap.bytes))
+        if (!keepCorruptCopy(path))
             return false;
         snap.document = {};
     }

@@ -14,6 +14,10 @@ namespace {
 // verifier only gates opening; the count keeps the reader's first connection quick.
 constexpr int verifierIterations = 10000;
 constexpr int verifierLength = 32;
+// What a verifier read from a file may ask for at most: a damaged or hostile file must not
+// keep the reader deriving keys for hours.
+constexpr int maxVerifierIterations = 1000000;
+constexpr int maxVerifierLength = 64;
 
 // Every data control opens its own connection; a password once checked against a verifier
 // is not derived again in this process.
@@ -86,7 +90,8 @@ PasswordVerifier PasswordVerifier::make(const QString &password, const QByteArra
 
 bool PasswordVerifier::matches(const QString &password) const
 {
-    if (salt.isEmpty() || iterations < 1 || verifier.isEmpty())
+    if (salt.isEmpty() || iterations < 1 || iterations > maxVerifierIterations ||
+        verifier.isEmpty() || verifier.size() > maxVerifierLength)
         return false;
     const QByteArray key = cacheKey(*this, password);
     {

@@ -1,7 +1,6 @@
 #include "Recordset.h"
 
 #include "Database.h"
-#include "JetSql.h"
 #include "SqlLexer.h"
 #include "SqlText.h"
 
@@ -69,7 +68,8 @@ bool Recordset::open(const std::shared_ptr<Database> &db, const QString &recordS
             return refuse(QStringLiteral("There is no table named \"%1\".").arg(table));
         sql = QStringLiteral("SELECT * FROM ") + sqlIdentifier(table);
     } else {
-        sql = translateJetSql(recordSource);
+        // prepare() applies the Jet translation; the checks below hold for either text.
+        sql = recordSource;
         if (!startsWithSelect(sql))
             return refuse(
                 QStringLiteral("A record source must be one SELECT statement or a table name."));
@@ -161,24 +161,26 @@ bool Recordset::prepareMove()
     return true;
 }
 
+bool Recordset::moveTo(int row)
+{
+    m_onDeleted = false;
+    m_current = row;
+    moved();
+    return true;
+}
+
 bool Recordset::moveFirst()
 {
     if (!prepareMove() || m_rows.isEmpty())
         return false;
-    m_onDeleted = false;
-    m_current = 0;
-    moved();
-    return true;
+    return moveTo(0);
 }
 
 bool Recordset::moveLast()
 {
     if (!prepareMove() || m_rows.isEmpty())
         return false;
-    m_onDeleted = false;
-    m_current = int(m_rows.size()) - 1;
-    moved();
-    return true;
+    return moveTo(int(m_rows.size()) - 1);
 }
 
 bool Recordset::moveNext()
@@ -203,10 +205,12 @@ bool Recordset::movePrevious()
         return false;
     if (m_onDeleted) {
         m_onDeleted = false;
-    } else if (m_current < 0) {
+    } else if (isBof()) {
         return false;
     }
-    --m_current;
+    // With no rows left the position stays where EOF and BOF both hold.
+    if (!m_rows.isEmpty())
+        --m_current;
     moved();
     return true;
 }
@@ -222,10 +226,7 @@ bool Recordset::setAbsolutePosition(int position)
 {
     if (!m_hasResult || position < 1 || position > m_rows.size() || !prepareMove())
         return false;
-    m_onDeleted = false;
-    m_current = position - 1;
-    moved();
-    return true;
+    return moveTo(position - 1);
 }
 
 QString Recordset::fieldName(int index) const
@@ -423,6 +424,11 @@ bool Recordset::update(QString *error)
                             QStringLiteral(" WHERE _rowid_ = ?") + QString::number(values.size());
         if (!m_db->exec(sql, values, &message))
             return failEdit(message, error);
+        if (m_db->changes() == 0)
+            return failEdit(
+                QStringLiteral("The row is no longer in the table \"%1\"; it was not saved.")
+                    .arg(m_table),
+                error);
         if (!reloadRow(m_current, m_rowids[m_current]))
             m_rows[m_current] = m_pending;
     }

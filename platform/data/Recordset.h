@@ -112,6 +112,8 @@ private:
     };
 
     bool prepareMove();
+    // Stands on a stored row (0-based) and tells the move handler.
+    bool moveTo(int row);
     void moved();
     bool saveRow(int row, QString *error);
     bool reloadRow(int row, qint64 rowid);

@@ -192,6 +192,15 @@ QChar codePageChar(int codePage, uchar byte)
     return QChar(c ? c : char16_t(byte));
 }
 
+QString decodeCodePage(int codePage, QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char b : bytes)
+        *out++ = codePageChar(codePage, uchar(b));
+    return text;
+}
+
 int cp1252Byte(QChar c)
 {
     const char16_t u = c.unicode();

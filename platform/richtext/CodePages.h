@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
+#include <QString>
 
 namespace velnora {
 
@@ -13,6 +15,9 @@ bool isSupportedCodePage(int codePage);
 
 // The character of one byte in the code page.
 QChar codePageChar(int codePage, uchar byte);
+
+// Bytes in the code page as text, one character a byte.
+QString decodeCodePage(int codePage, QByteArrayView bytes);
 
 // The code page 1252 byte of a character, or -1 when the code page has none.
 int cp1252Byte(QChar c);

@@ -186,8 +186,11 @@ private:
 // and moves pos past the reference, or leaves a lone "&" as it is.
 QString entityAt(QStringView html, qsizetype &pos)
 {
-    const qsizetype semi = html.indexOf(u';', pos + 1);
-    if (semi < 0 || semi - pos > 12) {
+    // References are short: looking further for the ";" would make a page full of
+    // lone "&" quadratic.
+    const qsizetype near = html.mid(pos + 1, 12).indexOf(u';');
+    const qsizetype semi = near < 0 ? -1 : pos + 1 + near;
+    if (semi < 0) {
         ++pos;
         return QStringLiteral("&");
     }
@@ -233,12 +236,7 @@ QString decodeHtml(const QByteArray &html)
     const QByteArray charset = metaCharset(html);
     if (charset == "utf-8" || charset == "utf8")
         return QString::fromUtf8(html);
-    const int codePage = singleByteCodePage(charset);
-    QString text(html.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (char b : html)
-        *out++ = codePageChar(codePage, uchar(b));
-    return text;
+    return decodeCodePage(singleByteCodePage(charset), html);
 }
 
 QString htmlTextToPlainText(const QString &html)

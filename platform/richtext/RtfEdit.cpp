@@ -358,8 +358,7 @@ QString rtfReplaceFontName(const QString &rtf, const QString &from, const QStrin
     const QString wanted = from.trimmed();
     if (wanted.isEmpty())
         return rtf;
-    QString escaped = rtfEscapeText(to);
-    escaped.replace(u';', QStringLiteral("\\'3b"));
+    const QString escaped = rtfEscapeFontName(to);
     QList<Splice> splices;
     forEachSegment(rtf, Place::FontTable, [&](const Segment &s) {
         qsizetype start = 0;

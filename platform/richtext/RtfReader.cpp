@@ -233,7 +233,6 @@ public:
 
     RtfReadResult run();
 
-    const std::vector<FontEntry> &fonts() const { return m_fonts; }
     const std::vector<QColor> &colors() const { return m_colors; }
     const FontEntry *font(int number) const;
     int defaultFont() const { return m_defaultFont; }
@@ -266,6 +265,8 @@ private:
     CharState m_bufferFormat;
 
     std::vector<FontEntry> m_fonts;
+    // Font number to position in m_fonts: every escaped character asks for its font.
+    QHash<int, size_t> m_fontIndex;
     FontEntry m_entry;
     int m_entryCharset = -1;
     int m_entryCodePage = 0; // \cpgN of the entry, 0 when none
@@ -279,11 +280,8 @@ private:
 
 const FontEntry *Parser::font(int number) const
 {
-    for (const FontEntry &f : m_fonts) {
-        if (f.number == number)
-            return &f;
-    }
-    return nullptr;
+    const auto it = m_fontIndex.constFind(number);
+    return it == m_fontIndex.constEnd() ? nullptr : &m_fonts[*it];
 }
 
 void Parser::fault(const QString &message)
@@ -360,10 +358,13 @@ void Parser::commitFont()
         FontEntry entry = m_entry;
         entry.name = entry.name.trimmed();
         entry.codePage = entryCodePage();
-        if (const FontEntry *known = font(entry.number))
-            *const_cast<FontEntry *>(known) = entry;
-        else
+        const auto known = m_fontIndex.constFind(entry.number);
+        if (known != m_fontIndex.constEnd()) {
+            m_fonts[*known] = entry;
+        } else {
+            m_fontIndex.insert(entry.number, m_fonts.size());
             m_fonts.push_back(entry);
+        }
     }
     m_entry.name.clear();
     m_entryOpen = false;

@@ -78,16 +78,16 @@ void appendEscaped(QString &out, QStringView text)
 }
 
 // Font names are escaped so that nothing before the first \fsN reads "fs": an "s"
-// after an "f" is written as its code.
+// after an "f" of the output (a letter, or the last digit of a code such as "\'df") is
+// written as its code.
 void appendFontName(QString &out, QStringView name)
 {
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
+    for (const QChar c : name) {
         if (c == u';') {
             out.append(QLatin1String("\\'3b"));
             continue;
         }
-        if ((c == u's' || c == u'S') && i > 0 && (name[i - 1] == u'f' || name[i - 1] == u'F')) {
+        if ((c == u's' || c == u'S') && (out.endsWith(u'f') || out.endsWith(u'F'))) {
             out.append(c == u's' ? QLatin1String("\\'73") : QLatin1String("\\'53"));
             continue;
         }
@@ -355,6 +355,14 @@ QString rtfEscapeText(QStringView text)
     QString out;
     out.reserve(text.size() + 8);
     appendEscaped(out, text);
+    return out;
+}
+
+QString rtfEscapeFontName(QStringView name)
+{
+    QString out;
+    out.reserve(name.size() + 8);
+    appendFontName(out, name);
     return out;
 }
 

@@ -28,4 +28,8 @@ QString writeRtfSelection(const QTextCursor &cursor);
 // its delimiting blank first.
 QString rtfEscapeText(QStringView text);
 
+// A font name escaped as the writer writes it into the font table: also ";" and every
+// "s" that would follow an "f" as codes, so the name never reads "fs".
+QString rtfEscapeFontName(QStringView name);
+
 } // namespace velnora

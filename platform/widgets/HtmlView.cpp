@@ -18,6 +18,12 @@ bool isExternal(const QUrl &url)
     return scheme == u"http" || scheme == u"https" || scheme == u"mailto";
 }
 
+// Only regular files are read: a device such as /dev/zero would never end.
+bool isReadableFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
 bool looksLikeHtml(const QByteArray &bytes, const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -74,7 +80,7 @@ bool HtmlView::showLocalPage(const QUrl &url)
 {
     const QString path = url.toLocalFile();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!isReadableFile(path) || !file.open(QIODevice::ReadOnly)) {
         clear();
         return false;
     }
@@ -139,7 +145,7 @@ QVariant HtmlView::loadResource(int type, const QUrl &name)
 {
     // Pictures and style sheets come from local files only.
     const QUrl url = name.isRelative() ? document()->baseUrl().resolved(name) : name;
-    if (!url.isLocalFile())
+    if (!url.isLocalFile() || !isReadableFile(url.toLocalFile()))
         return {};
     return QTextBrowser::loadResource(type, url);
 }

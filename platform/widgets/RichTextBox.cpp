@@ -419,10 +419,7 @@ bool RichTextBox::loadFile(const QString &path, QString *message, FileType type)
     }
     const QByteArray bytes = file.readAll();
     if (type == FileType::Text) {
-        QString t(bytes.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            t[i] = codePageChar(1252, uchar(bytes[i]));
-        setText(t);
+        setText(decodeCodePage(1252, bytes));
         if (message)
             message->clear();
         return true;

@@ -358,8 +358,13 @@ void Velnora2::mergeStartupBackup()
     }
     unloadSingleWindow<frmBR>();
     // A backup whose merge failed stays where it is, so that nothing in it is lost.
-    if (merged && FileExists(path))
-        QFile::remove(path);
+    if (merged && FileExists(path) && !QFile::remove(path)) {
+        // Left in place, the file would be added a second time at the next start.
+        dialogs().exclamation(QStringLiteral("The notes and topics of \"") + path +
+                              QStringLiteral("\" have been added to My Collection, but the file "
+                                             "could not be deleted. Please delete it, or they "
+                                             "are added again at the next start."));
+    }
 }
 
 void Velnora2::showFirstTime()

@@ -234,7 +234,11 @@ void frmAboutUs::tick()
     // over a second time.
     m_handingOver = true;
     m_timer1->setEnabled(false);
-    if (p < buildFinished) {
+    if (p >= buildFinished) {
+        // A finished build reads as finished while the questions below wait for an answer.
+        m_progressBar1->setValue(int(buildFinished));
+        m_label8->setText(progressPercentText(buildFinished));
+    } else {
         dialogs().information(
             QStringLiteral("The first-time preparation of the database did not finish. Velnora "
                            "opens without it: searching and topics stay unavailable until it "

@@ -847,7 +847,7 @@ void TestBuilder::progressSeenByPoller()
     for (qsizetype i = 0; i < m_progressSeen.size(); ++i) {
         bool ok = false;
         const qint64 value = m_progressSeen.at(i).toLongLong(&ok);
-        QVERIFY2(ok, qPrintable(m_progressSeen.at(i)));
+        QVERIFY2(ok, qPrintable(m_progressSeen.join(u'|')));
         QVERIFY2(value >= previous, qPrintable(m_progressSeen.join(u' ')));
         if (i + 1 < m_progressSeen.size())
             QVERIFY2(value < 18360, qPrintable(m_progressSeen.join(u' ')));

@@ -46,10 +46,8 @@ QList<FakeDialogService::Call> FakeDialogService::messages() const
 QStringList FakeDialogService::messageTexts() const
 {
     QStringList result;
-    for (const Call &c : calls) {
-        if (c.kind == Kind::Message)
-            result.append(c.text);
-    }
+    for (const Call &c : messages())
+        result.append(c.text);
     return result;
 }
 

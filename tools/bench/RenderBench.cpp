@@ -1,8 +1,8 @@
 #include "RenderBench.h"
 
-#include "BenchDialogs.h"
 #include "BenchInstallation.h"
 #include "DataControl.h"
+#include "FakeDialogService.h"
 #include "ReaderSettings.h"
 #include "RichTextBox.h"
 #include "Velnora2.h"
@@ -117,9 +117,9 @@ QList<BenchRow> measureRender(const BenchInstallation &installation, int repetit
     qputenv("VELNORA_HOME", installation.folder().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", installation.configHome().toLocal8Bit());
     qputenv("HOME", installation.home().toLocal8Bit());
-    BenchDialogs answers;
-    setDialogService(&answers);
-    const auto restore = qScopeGuard([] { setDialogService(nullptr); });
+    // Every question is declined; the service stands in while it lives.
+    test::FakeDialogService answers;
+    answers.defaultAnswer = Answer::No;
 
     auto *window = new Velnora2;
     setCurrentMainWindow(window);
@@ -169,9 +169,8 @@ QList<BenchRow> measureRender(const BenchInstallation &installation, int repetit
                                   "no pages of several verses yet)");
     }
     saveReaderSetting(QStringLiteral("txtNV"), QStringLiteral("1"));
-    if (!answers.messages.isEmpty())
-        *details +=
-            QStringLiteral("; the window said: ") + answers.messages.join(QStringLiteral(" / "));
+    if (const QStringList said = answers.messageTexts(); !said.isEmpty())
+        *details += QStringLiteral("; the window said: ") + said.join(QStringLiteral(" / "));
     return {verse, page};
 }
 

@@ -262,6 +262,8 @@ private Q_SLOTS:
         QTest::newRow("broken section line") << QByteArray("[Velnora\nk=v\n");
         QTest::newRow("dangling escape") << QByteArray("[Velnora]\nk=v\\\n");
         QTest::newRow("short \\u escape") << QByteArray("[Velnora]\nk=\\u12\n");
+        QTest::newRow("far too large")
+            << QByteArray("[Velnora]\nk=") + QByteArray(9 * 1024 * 1024, 'v') + "\n";
     }
     void corruptFileReadsEmptyAndIsKept()
     {
@@ -346,6 +348,9 @@ private Q_SLOTS:
             const bool finished =
                 writer.state() == QProcess::NotRunning || writer.waitForFinished(0);
             const QString text = getSetting(name, name, name);
+            // The writer replaces the file while it is read: a value once there never
+            // reads as missing.
+            QVERIFY2(!text.isEmpty() || seen < 0, "the value read as empty after it was written");
             if (!text.isEmpty()) {
                 bool ok = false;
                 const int value = text.toInt(&ok);

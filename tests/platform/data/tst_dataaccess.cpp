@@ -35,6 +35,8 @@ private Q_SLOTS:
     void pbkdf2KnownAnswers();
     void password_data();
     void password();
+    void damagedVerifierRefused_data();
+    void damagedVerifierRefused();
     void backupWithoutPassword();
     void openFailures();
     void lockedFile();
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void nullKeptApartFromEmpty();
     void addNewLeavesNulls();
     void updateByRowid();
+    void updateOfVanishedRow();
     void deleteThenPosition();
     void deleteWalk();
     void joinIsReadOnly();
@@ -113,6 +116,34 @@ void TestDataAccess::password()
     QFile file(fixture.path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains(fixturePassword.toUtf8()));
+}
+
+void TestDataAccess::damagedVerifierRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("iterations far too many") << "passwordIterations"
+                                             << "2000000000";
+    QTest::newRow("iterations negative") << "passwordIterations"
+                                         << "-5";
+    QTest::newRow("verifier far too long") << "passwordVerifier" << QString(200000, u'a');
+}
+
+void TestDataAccess::damagedVerifierRefused()
+{
+    // A damaged file must neither hang the reader nor open.
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    DataFixture fixture;
+    QVERIFY(fixture.db()->exec(
+        QStringLiteral("UPDATE _velnora_meta SET value = ?1 WHERE name = ?2"), {value, name}));
+    QCOMPARE(fixture.db()->changes(), 1);
+    fixture.db()->close();
+    Database db;
+    QString error;
+    QVERIFY(!db.open(fixture.path(), fixturePassword, &error));
+    QVERIFY2(error.contains(QLatin1String("password is not correct")), qPrintable(error));
+    QVERIFY(!error.contains(fixturePassword));
 }
 
 void TestDataAccess::backupWithoutPassword()
@@ -279,6 +310,10 @@ void TestDataAccess::threeStates()
     QVERIFY(rs.hasResult());
     QVERIFY(rs.isEof() && rs.isBof());
     QCOMPARE(rs.absolutePosition(), 0);
+    // No move leaves an empty result set where EOF and BOF both hold.
+    QVERIFY(!rs.movePrevious());
+    QVERIFY(!rs.moveNext());
+    QVERIFY(rs.isEof() && rs.isBof());
     QCOMPARE(rs.fieldCount(), 7);
     QVERIFY(!rs.value(QStringLiteral("Words")).isValid());
 
@@ -516,6 +551,22 @@ void TestDataAccess::updateByRowid()
     QCOMPARE(rs.value(QStringLiteral("verse")).toInt(), 1);
 }
 
+void TestDataAccess::updateOfVanishedRow()
+{
+    // Another program deletes the row while its note is being edited: the save says so.
+    DataFixture fixture;
+    Recordset rs;
+    QVERIFY(rs.open(fixture.db(), QStringLiteral("Select * from Lumtex where sura=1 and verse=2")));
+    Database other;
+    QVERIFY(other.open(fixture.path(), QString::fromLatin1(DataFixture::password)));
+    QVERIFY(other.exec(QStringLiteral("DELETE FROM Lumtex WHERE sura=1 AND verse=2")));
+    QVERIFY(rs.setValue(QStringLiteral("YourNotes"), QStringLiteral("a new note")));
+    QString error;
+    QVERIFY(!rs.update(&error));
+    QVERIFY2(error.contains(QLatin1String("no longer")), qPrintable(error));
+    QVERIFY(rs.isEditing());
+}
+
 void TestDataAccess::deleteThenPosition()
 {
     DataFixture fixture;
@@ -558,6 +609,14 @@ void TestDataAccess::deleteWalk()
     }
     QCOMPARE(deleted, 7);
     QCOMPARE(rs.state(), Recordset::State::Empty);
+    QVERIFY(!rs.movePrevious());
+    QVERIFY(rs.isEof() && rs.isBof());
+
+    // MovePrevious from the deleted only row, too, ends where EOF and BOF both hold.
+    QVERIFY(rs.open(fixture.db(), QStringLiteral("Select * from Q where Sura=1 and Verse=1")));
+    QVERIFY(rs.remove());
+    QVERIFY(rs.movePrevious());
+    QVERIFY(rs.isEof() && rs.isBof());
     QCOMPARE(fixture.db()->scalar(QStringLiteral("SELECT count(*) FROM Lumtex")).toInt(), 0);
 }
 

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void roundTripIsStable_data();
     void roundTripIsStable();
     void writesHighlightAndColours();
+    void writesFontNamesWithoutSizeLetters_data();
     void writesFontNamesWithoutSizeLetters();
     void writesSelection();
     void writesEmptyDocument();
@@ -393,11 +394,20 @@ void TestRichText::writesHighlightAndColours()
     QVERIFY(out.contains("\\fs21 plain \\highlight1 marked\\highlight0  text \\cf2 red}"));
 }
 
+void TestRichText::writesFontNamesWithoutSizeLetters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letters and table characters") << QStringLiteral("Offside; {Odd}");
+    // Written "\'df": its last digit must not join the "s" after it.
+    QTest::newRow("code ending in f") << QStringLiteral("Gro\u00DFschrift");
+}
+
 void TestRichText::writesFontNamesWithoutSizeLetters()
 {
+    QFETCH(QString, name);
     QTextDocument d;
     QTextCharFormat f;
-    f.setFontFamilies({QStringLiteral("Offside; {Odd}")});
+    f.setFontFamilies({name});
     f.setFontPointSize(12);
     QTextCursor(&d).insertText(QStringLiteral("text"), f);
     const QString out = writeRtf(d);
@@ -406,7 +416,7 @@ void TestRichText::writesFontNamesWithoutSizeLetters()
     QTextDocument back;
     readRtf(out, &back);
     QCOMPARE(formatAt(back, "text").property(QTextFormat::FontFamilies).toStringList(),
-             QStringList{"Offside; {Odd}"});
+             QStringList{name});
 }
 
 void TestRichText::writesSelection()
@@ -550,6 +560,13 @@ void TestRichText::replacesFontNameInFontTableOnly()
     readRtf(out, &d);
     QCOMPARE(formatAt(d, "Times").property(QTextFormat::FontFamilies).toStringList(),
              QStringList{"Arial Narrow"});
+    // The new name is written as the writer writes names: it never reads "fs".
+    const QString elf =
+        rtfReplaceFontName(in, QStringLiteral("times new roman"), QStringLiteral("Elfsong; Wide"));
+    QVERIFY2(!elf.contains(QStringLiteral("fs"), Qt::CaseInsensitive), qPrintable(elf));
+    readRtf(elf, &d);
+    QCOMPARE(formatAt(d, "Times").property(QTextFormat::FontFamilies).toStringList(),
+             QStringList{"Elfsong; Wide"});
 }
 
 void TestRichText::emphasizesTermsInTextOnly_data()
@@ -702,6 +719,9 @@ void TestRichText::convertsHtmlToText_data()
     QTest::newRow("broken markup")
         << QByteArray("<p>open <b>bold <i") << QStringLiteral("open bold");
     QTest::newRow("empty") << QByteArray() << QString();
+    // Each lone "&" once searched the rest of the page for its ";".
+    QTest::newRow("a page of lone ampersands")
+        << QByteArray(3000000, '&') + "&amp;" << QString(3000001, u'&');
 }
 
 void TestRichText::convertsHtmlToText()

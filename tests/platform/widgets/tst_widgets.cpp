@@ -501,6 +501,13 @@ void TestWidgets::fetchesNothingFromNetwork()
     QVERIFY(!view.loadResource(QTextDocument::StyleSheetResource, QUrl("ftp://example.org/a.css"))
                  .isValid());
     QVERIFY(view.loadResource(QTextDocument::StyleSheetResource, QUrl("style.css")).isValid());
+    // Links to things that are not files load nothing, and never read without end.
+    QVERIFY(!view.loadResource(QTextDocument::ImageResource, QUrl("file:///dev/zero")).isValid());
+    QSignalSpy complete(&view, &HtmlView::documentComplete);
+    for (const QString &path : {QStringLiteral("/dev/zero"), dir.path()}) {
+        view.navigate(path);
+        QCOMPARE(complete.last().at(1).toBool(), false);
+    }
 }
 
 void TestWidgets::copiesSelectedTextWithCrLf()

@@ -20,6 +20,11 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace velnora;
 using namespace velnora::test;
 
@@ -69,6 +74,22 @@ struct BackupFile
     }
 };
 
+// Makes nothing in a folder deletable, where the file system and the user's rights allow.
+bool setFolderImmutable(const QString &folder, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
 QString noteOf(int sura, int verse)
 {
     return languageScalar(QStringLiteral("Select YourNotes from Lumtex where sura=%1 and verse=%2")
@@ -101,6 +122,7 @@ private Q_SLOTS:
     void startupMergeAddsTheBackupAndDeletesIt();
     void startupMergeThatFailsKeepsTheBackup_data();
     void startupMergeThatFailsKeepsTheBackup();
+    void startupMergeWhoseBackupStaysSaysSo();
     void noBackupNoMerge();
     void doLang_data();
     void doLang();
@@ -408,6 +430,26 @@ void MainWindowTest::startupMergeThatFailsKeepsTheBackup()
     QCOMPARE(app.dialogs.messages().size(), 1);
     QVERIFY(
         app.dialogs.messages().first().text.contains(QStringLiteral("nothing has been changed")));
+}
+
+void MainWindowTest::startupMergeWhoseBackupStaysSaysSo()
+{
+    AppFixture app;
+    const QString before = noteOf(2, 3);
+    BackupFile backup(startupBackupPath());
+    QVERIFY(backup.ok);
+    if (!setFolderImmutable(app.homePath(), true))
+        QSKIP("the home folder cannot be made undeletable here");
+    const auto restore = qScopeGuard([&] { setFolderImmutable(app.homePath(), false); });
+
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY(QFile::exists(backup.path));
+    QVERIFY(noteOf(2, 3).endsWith(QStringLiteral("\r\nImported note")));
+    QVERIFY(noteOf(2, 3).startsWith(before));
+    QCOMPARE(app.dialogs.messages().size(), 1);
+    QVERIFY(app.dialogs.messages().first().text.contains(backup.path));
+    QVERIFY(app.dialogs.messages().first().text.contains(QStringLiteral("could not be deleted")));
 }
 
 void MainWindowTest::noBackupNoMerge()

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void percentage_data();
     void percentage();
     void handOverRunsOnceWhenATickFallsDueDuringTheQuestion();
+    void finishedBuildShowsAFullBarDuringTheQuestion();
     void signUpIsOfferedOnce_data();
     void signUpIsOfferedOnce();
     void commandment_data();
@@ -219,6 +220,33 @@ void StartupTest::handOverRunsOnceWhenATickFallsDueDuringTheQuestion()
     QCOMPARE(WindowCount(), qint16(1));
     QCOMPARE(dialogs.messageTexts().count(kCommandment), 1);
     QCOMPARE(dialogs.messageTexts().count(kSignUpQuestion), 1);
+}
+
+void StartupTest::finishedBuildShowsAFullBarDuringTheQuestion()
+{
+    AppFixture app;
+    HookedDialogs dialogs;
+    writeFile(app.installPath(QStringLiteral("css")), 1999);
+    frmAboutUs start;
+    setProgress(QStringLiteral("13200"));
+    start.tick();
+    QCOMPARE(start.findChild<QLabel *>("Label8")->text(), QStringLiteral("71%"));
+
+    QString labelDuringQuestion;
+    int barDuringQuestion = -1;
+    dialogs.onMessage = [&](const QString &text) {
+        if (text != kSignUpQuestion)
+            return;
+        labelDuringQuestion = start.findChild<QLabel *>("Label8")->text();
+        barDuringQuestion = start.findChild<QProgressBar *>("ProgressBar1")->value();
+    };
+    dialogs.answers.append(Answer::No);
+    setProgress(QStringLiteral("18360"));
+    start.tick();
+
+    QCOMPARE(labelDuringQuestion, QStringLiteral("100%"));
+    QCOMPARE(barDuringQuestion, 18360);
+    QCOMPARE(openMainWindows().size(), 1);
 }
 
 void StartupTest::signUpIsOfferedOnce_data()
