@@ -1,5 +1,6 @@
 #include "BuildRun.h"
 
+#include "BuildLock.h"
 #include "BuildMarker.h"
 #include "BuildProgress.h"
 #include "BuildSteps.h"
@@ -38,11 +39,6 @@ void runStep(bool succeeded, const QString &step, const QString &error)
 }
 
 } // namespace
-
-QString builderLockPath(const QString &installFolder)
-{
-    return QDir(installFolder).filePath(QStringLiteral("process.lock"));
-}
 
 BuildOutcome runBuild()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuildLock.h"
+
 #include <QString>
 
 namespace velnora {
@@ -12,9 +14,6 @@ enum class BuildOutcome
                         // the finished value written, the marker left short
     AlreadyRunning = 2, // another builder holds the installation: nothing written
 };
-
-// The lock file that keeps a second builder off the same installation folder.
-QString builderLockPath(const QString &installFolder);
 
 // The whole first-use build on the installation folder: lock, marker test, progress,
 // the search copies, the fixed verse texts, the page import, the finished marker.

@@ -1,5 +1,6 @@
 #include "frmAboutUs.h"
 
+#include "BuildLock.h"
 #include "ColorValueGui.h"
 #include "DialogService.h"
 #include "FileExists.h"
@@ -222,7 +223,10 @@ void frmAboutUs::tick()
         return;
     // Whether the builder is gone is asked before the progress is read, so that the last
     // progress a builder wrote before it ended counts.
-    const bool builderGone = m_buildStarted && (!m_builder || !m_builder->isRunning());
+    // A builder of an earlier run that still holds the lock makes ours end at once; its
+    // progress is the one to wait for.
+    const bool builderGone = m_buildStarted && (!m_builder || !m_builder->isRunning()) &&
+                             !builderRunning(installationFolder());
     const qint64 p = readProgress();
     if (p < buildFinished && !builderGone) {
         m_progressBar1->setValue(int(clampedProgress(p)));

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "BuildLock.h"
 #include "InstallationFolder.h"
 #include "ReaderSettings.h"
 #include "SettingsStore.h"
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void commandment();
     void builderThatEndsWithoutFinishingHandsOver_data();
     void builderThatEndsWithoutFinishingHandsOver();
+    void builderOfAnEarlierRunIsWaitedFor();
 };
 
 void StartupTest::buildDecision_data()
@@ -370,6 +373,33 @@ void StartupTest::builderThatEndsWithoutFinishingHandsOver()
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().icon, MessageIcon::Information);
     QVERIFY(messages.first().text.contains(QStringLiteral("did not finish")));
+}
+
+// The reader was closed during its first-use build and started again: the new builder
+// ends at once because the old one still holds the lock, and the old one's progress counts.
+void StartupTest::builderOfAnEarlierRunIsWaitedFor()
+{
+    AppFixture app;
+    writeFile(app.installPath(QStringLiteral("Files/1.8")), 10);
+    writeFile(app.installPath(QStringLiteral("Files/2.1")), 10);
+    saveReaderSetting("seekrefuge", "1");
+    QLockFile earlierBuilder(builderLockPath(installationFolder()));
+    QVERIFY(earlierBuilder.tryLock(0));
+
+    frmAboutUs start;
+    app.launcher.processes.first()->finish(2);
+    setProgress(QStringLiteral("9000"));
+    start.tick();
+    start.tick();
+    QVERIFY(!currentMainWindow());
+    QVERIFY(app.dialogs.messages().isEmpty());
+    QCOMPARE(start.findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral("49%"));
+
+    setProgress(QStringLiteral("18360"));
+    earlierBuilder.unlock();
+    start.tick();
+    QVERIFY(currentMainWindow() && currentMainWindow()->isVisible());
+    QVERIFY(app.dialogs.messages().isEmpty());
 }
 
 int runStartupTests(int argc, char **argv)
