@@ -32,16 +32,6 @@ QList<PageImport> pageImports()
 
 namespace {
 
-// RTF files are written in code page 1252 outside their escapes.
-QString decodeCp1252(const QByteArray &bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes)
-        text += codePageChar(1252, uchar(byte));
-    return text;
-}
-
 // The text stored for a page, or a null text when its file cannot be read.
 QString pageText(const PageImport &page)
 {
@@ -53,8 +43,9 @@ QString pageText(const PageImport &page)
         return {};
     if (page.kind == PageImport::Kind::HtmlPage)
         return makePageText(withCrLfLineBreaks(htmlToText(bytes)));
+    // RTF files are written in code page 1252 outside their escapes.
     return QStringLiteral("\r\n") +
-           makePageText(withCrLfLineBreaks(rtfToPlainText(decodeCp1252(bytes))));
+           makePageText(withCrLfLineBreaks(rtfToPlainText(decodeCodePage(1252, bytes))));
 }
 
 bool fail(QString *error, const QString &message)
