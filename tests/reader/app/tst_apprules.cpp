@@ -1,3 +1,5 @@
+#include "CopyRtfAndText.h"
+#include "FakeClipboard.h"
 #include "LanguageChoice.h"
 #include "MainWindowRules.h"
 
@@ -15,6 +17,8 @@ private Q_SLOTS:
     void appendixEntryHasTwoDigits_data();
     void appendixEntryHasTwoDigits();
     void languagesAreSortedPlainNames();
+    void copyPutsBothFlavours_data();
+    void copyPutsBothFlavours();
 };
 
 void AppRulesTest::suraEntryKeepsItsColumns_data()
@@ -73,6 +77,31 @@ void AppRulesTest::languagesAreSortedPlainNames()
                           QStringLiteral("svenska")}));
     QCOMPARE(languagesOfFiles({QStringLiteral("a\\b.ttb"), QStringLiteral("English.ttb")}),
              QStringList({QStringLiteral("English")}));
+}
+
+void AppRulesTest::copyPutsBothFlavours_data()
+{
+    QTest::addColumn<QString>("rtf");
+    QTest::addColumn<QString>("text");
+    const QString head =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\fs21 ");
+    QTest::newRow("dash") << head + "one \\'af two\\par three}"
+                          << "one -- two\r\nthree";
+    // An escaped backslash before "'af" is text, not the dash.
+    QTest::newRow("escaped backslash") << head + "a \\\\'af b}"
+                                       << "a \\'af b";
+    QTest::newRow("empty document") << QString() << QString();
+}
+
+void AppRulesTest::copyPutsBothFlavours()
+{
+    QFETCH(QString, rtf);
+    QFETCH(QString, text);
+    test::FakeClipboard board;
+    CopyRtfAndText(rtf);
+    QCOMPARE(board.setCount, 1);
+    QCOMPARE(board.rtf(), rtf);
+    QCOMPARE(board.text(), text);
 }
 
 int runAppRulesTests(int argc, char **argv)
