@@ -12,6 +12,7 @@
 #include "RichTextBox.h"
 #include "SettingsStore.h"
 #include "SkipFailedStep.h"
+#include "StudyHooks.h"
 #include "VbConvert.h"
 #include "VbTimer.h"
 #include "Velnora2Cursor.h"
@@ -518,6 +519,8 @@ void ReloadLanguage()
     Velnora2 *window = currentMainWindow();
     if (!window)
         return;
+    if (studyHooks().unloadNotes)
+        studyHooks().unloadNotes();
     for (int pass = 0; pass < 2; ++pass) {
         window->clearLists();
         if (!window->startUp())

@@ -1,3 +1,4 @@
+#include "StudyWindows.h"
 #include "frmAboutUs.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     // Hidden windows (the start-up window, main windows hidden by the exit question) stay
     // loaded; the program ends only where its windows say so.
     app.setQuitOnLastWindowClosed(false);
+    velnora::installStudyWindows();
     velnora::frmAboutUs start;
     start.show();
     return app.exec();

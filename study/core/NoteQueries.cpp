@@ -1,0 +1,86 @@
+#include "NoteQueries.h"
+
+#include "SearchText.h"
+#include "SqlText.h"
+#include "VbConvert.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velnora {
+
+namespace {
+
+QString versePair(int sura, int verse)
+{
+    return QStringLiteral(" where sura=") + sqlNumber(sura) + QStringLiteral(" and verse=") +
+           sqlNumber(verse);
+}
+
+} // namespace
+
+QString verseNoteQuery(int sura, int verse)
+{
+    return QStringLiteral("Select * from Lumtex") + versePair(sura, verse);
+}
+
+QString verseNoteCopyQuery(int sura, int verse)
+{
+    return QStringLiteral("Select * from Lumtex1") + versePair(sura, verse);
+}
+
+QString footnoteQuery(int sura, int verse)
+{
+    return QStringLiteral("Select * from Footers") + versePair(sura, verse);
+}
+
+QString generalNotesQuery()
+{
+    return QStringLiteral("Select * from Articles where Articles='GeneralNotes'");
+}
+
+QString generalNotesCopyQuery()
+{
+    return QStringLiteral("Select * from Articles1 where Articles='GeneralNotes'");
+}
+
+QString appendixNotesQuery(const QString &appendixNumber)
+{
+    return QStringLiteral("Select * from Articles1 where Articles='") + sqlQuote(appendixNumber) +
+           QLatin1Char('\'');
+}
+
+QString notesCaption(NotesMode mode, const QString &appendixNumber)
+{
+    switch (mode) {
+    case NotesMode::Footnotes:
+        return QStringLiteral("Footnotes");
+    case NotesMode::GeneralNotes:
+        return QStringLiteral("General Notes");
+    case NotesMode::AppendixNotes:
+        return QStringLiteral("Appendix ") + appendixNumber + QStringLiteral(" Notes");
+    case NotesMode::None:
+    case NotesMode::VerseNote:
+        break;
+    }
+    return QStringLiteral("Your Notes");
+}
+
+QString noteSearchCopy(const QString &note)
+{
+    return makeSearchText(QLatin1Char(' ') + note + QLatin1Char(' '));
+}
+
+int noteArgument(const QString &value)
+{
+    const double number = std::trunc(vbVal(vbTrim(value)));
+    if (!std::isfinite(number))
+        return 0;
+    if (number >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (number <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(number);
+}
+
+} // namespace velnora
