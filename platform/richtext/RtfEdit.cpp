@@ -245,10 +245,11 @@ template <typename Match> QString removeWords(const QString &rtf, Match match)
     bool wordBefore = false; // the last kept token is a control word without its blank
     while (tokens.next(t)) {
         if (t.kind == RtfToken::Word && match(t)) {
-            const bool blank = rtf[t.end - 1] == u' ';
+            // The removed word's own blank is its delimiter, never text: a blank that
+            // follows it is text, which the word before must not take as its delimiter.
             const bool textAfter = t.end < rtf.size() && rtf[t.end] != u'\\' &&
                                    rtf[t.end] != u'{' && rtf[t.end] != u'}';
-            const bool keepBlank = wordBefore && !blank && textAfter;
+            const bool keepBlank = wordBefore && textAfter;
             splices.append({t.begin, t.end, keepBlank ? QStringLiteral(" ") : QString()});
             if (keepBlank)
                 wordBefore = false;

@@ -16,6 +16,7 @@
 #include "VbConvert.h"
 #include "VbTimer.h"
 #include "Velnora2Cursor.h"
+#include "Velnora2Emphasis.h"
 #include "Velnora2Layout.h"
 #include "Velnora2Navigator.h"
 #include "Velnora2Renderer.h"
@@ -101,6 +102,7 @@ Velnora2::Velnora2(QWidget *parent) : QMainWindow(parent)
     m_renderer = new Velnora2Renderer(this);
     m_cursor = new Velnora2Cursor(this);
     m_navigator = new Velnora2Navigator(this);
+    m_emphasis = new Velnora2Emphasis(this);
     connect(m_lumtexAdodc, &DataControl::moveComplete, m_cursor, &Velnora2Cursor::moveComplete);
     // `Msg` follows the verse block of the cursor's row; every change renders the pane.
     m_lumtexAdodc->bindField(QStringLiteral("Words"), [this](const QVariant &words) {
@@ -215,6 +217,14 @@ void Velnora2::buildMenus()
     QAction *newWindow = window->addAction(QStringLiteral("&New Window"));
     newWindow->setObjectName(QStringLiteral("mnuONW"));
     connect(newWindow, &QAction::triggered, this, &Velnora2::mnuONW);
+
+    QAction *highlight = menuBar()->addAction(QStringLiteral("H&ighlight"));
+    highlight->setObjectName(QStringLiteral("mnuAEH"));
+    connect(highlight, &QAction::triggered, this, [this] { m_emphasis->mnuAEH(); });
+    QAction *removeAll = menuBar()->addAction(QStringLiteral("&Remove All"));
+    removeAll->setObjectName(QStringLiteral("mnuQuit"));
+    removeAll->setVisible(false);
+    connect(removeAll, &QAction::triggered, this, &Velnora2::mnuQuit);
 
     m_mnuSalat = menuBar()->addMenu(QStringLiteral("&Salat Tools"));
     m_mnuSalat->setObjectName(QStringLiteral("mnuSalat"));

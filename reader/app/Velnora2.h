@@ -18,6 +18,7 @@ class DataControl;
 class RichTextBox;
 class VbTimer;
 class Velnora2Cursor;
+class Velnora2Emphasis;
 class Velnora2Navigator;
 class Velnora2Renderer;
 
@@ -100,6 +101,7 @@ public:
     Velnora2Renderer *renderer() const { return m_renderer; }
     Velnora2Cursor *cursor() const { return m_cursor; }
     Velnora2Navigator *navigator() const { return m_navigator; }
+    Velnora2Emphasis *emphasis() const { return m_emphasis; }
 
     // Empties the appendix list and the sura list but its header.
     void clearLists();
@@ -128,6 +130,17 @@ public:
     void TopicOFF();
     // The pane's pop-up menu.
     QMenu *popupMenu() const;
+
+    // Term emphasis in the reading pane (Velnora2Emphasis.cpp). A search shown in this
+    // window emphasises its query; one shown apart, or a jump from a list, ends it.
+    void colorMV(const QString &query);
+    void OFFson();
+    // The highlight dialog's words become the terms; its confirmation is set or cleared.
+    void changeQSearch();
+    void setfrmAEHon();
+    void resetfrmAEHon();
+    // "&Remove All": every colour highlight out of the pane, the terms emptied.
+    void mnuQuit();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -177,6 +190,7 @@ private:
     Velnora2Renderer *m_renderer = nullptr;
     Velnora2Cursor *m_cursor = nullptr;
     Velnora2Navigator *m_navigator = nullptr;
+    Velnora2Emphasis *m_emphasis = nullptr;
 
     QString m_mainQuery;
     QString m_prevSura;

@@ -84,14 +84,8 @@ QList<StoredVerse> Velnora2Renderer::pageVerses(bool multiVerse)
 
 void Velnora2Renderer::render()
 {
-    skipOnFail([&] {
-        if (!m_highlightDialogApplied)
-            return;
-        if (m_hooks.tickHighlightMatches)
-            m_hooks.tickHighlightMatches();
-        saveProgramSetting(QStringLiteral("Search Config"), QStringLiteral("check5"),
-                           QStringLiteral("1"));
-    });
+    if (m_highlightDialogApplied)
+        turnHighlightMatchesOn();
 
     RichTextBox *pane = m_window->Msg2();
     {
@@ -112,6 +106,18 @@ void Velnora2Renderer::render()
     m_selStart->setEnabled(false);
     m_selStart->setEnabled(true);
     paneChanged();
+}
+
+void Velnora2Renderer::turnHighlightMatchesOn()
+{
+    skipOnFail([&] {
+        if (m_hooks.tickHighlightMatches)
+            m_hooks.tickHighlightMatches();
+    });
+    skipOnFail([&] {
+        saveProgramSetting(QStringLiteral("Search Config"), QStringLiteral("check5"),
+                           QStringLiteral("1"));
+    });
 }
 
 void Velnora2Renderer::paneChanged()

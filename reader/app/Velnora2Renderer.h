@@ -29,6 +29,10 @@ public:
     // The pane's change handler: runs once for every new content of the pane.
     void paneChanged();
 
+    // Ticks the search dialog's "Highlight Matches" and stores it on, so that the term
+    // emphasis shows.
+    void turnHighlightMatchesOn();
+
     // The highlight dialog was confirmed; while set, every render turns "Highlight
     // Matches" on.
     void setHighlightDialogApplied(bool applied) { m_highlightDialogApplied = applied; }

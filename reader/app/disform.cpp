@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DialogService.h"
 #include "FileExists.h"
+#include "HighlightColorList.h"
 #include "InstallationFolder.h"
 #include "LanguageChoice.h"
 #include "ReaderSettings.h"
@@ -39,6 +40,14 @@ disform::disform(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::WindowClose
     m_cmbLang->setEditable(true);
     grid->addWidget(label, 0, 0);
     grid->addWidget(m_cmbLang, 0, 1);
+
+    auto *highlightLabel = new QLabel(QStringLiteral("Select the Highlight Color"), this);
+    highlightLabel->setObjectName(QStringLiteral("Label14"));
+    m_cboWord = new HighlightColorList(this);
+    grid->addWidget(highlightLabel, 1, 0);
+    grid->addWidget(m_cboWord, 1, 1);
+    if (!m_cboWord->selectNamed(readerSetting(QStringLiteral("frmHUcolor"))))
+        m_cboWord->selectNamed(QStringLiteral("Yellow"));
 
     m_languageInUse = storedLanguageOrEnglish();
     m_cmbLang->addItems(installedLanguages());

@@ -6,6 +6,8 @@ class QComboBox;
 
 namespace velnora {
 
+class HighlightColorList;
+
 // The display settings window. It is also the program's live copy of the language in use:
 // every data control connects to the language its box `cmbLang` names.
 class disform : public QWidget
@@ -24,6 +26,8 @@ public:
     QString language() const;
     QComboBox *cmbLang() const { return m_cmbLang; }
     QString languageInUse() const { return m_languageInUse; }
+    // The highlight colour list, whose choice the term emphasis of every window uses.
+    HighlightColorList *cboWord() const { return m_cboWord; }
 
     // The installed languages: the installation folder's "*.ttb" files by name.
     static QStringList installedLanguages();
@@ -32,6 +36,7 @@ public:
 
 private:
     QComboBox *m_cmbLang = nullptr;
+    HighlightColorList *m_cboWord = nullptr;
     QString m_languageInUse;
 };
 

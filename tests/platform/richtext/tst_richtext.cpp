@@ -636,6 +636,8 @@ void TestRichText::highlightsAndRemovesHighlights()
     QCOMPARE(rtfRemoveHighlights(doc("highlight1 text")), doc("highlight1 text"));
     // A word left without its delimiter keeps a blank.
     QCOMPARE(rtfRemoveHighlights(doc("\\b\\highlight1x")), doc("\\b x"));
+    QCOMPARE(rtfRemoveHighlights(doc("\\b\\highlight1 x")), doc("\\b x"));
+    QCOMPARE(rtfRemoveHighlights(doc("a\\cf0\\highlight0  and")), doc("a\\cf0  and"));
     QTextDocument d;
     readRtf(rtfRemoveHighlights(rtfHighlightTerm(in, "mercy", 1)), &d);
     QCOMPARE(formatAt(d, "ercy").background().style(), Qt::NoBrush);

@@ -1,0 +1,136 @@
+#include "frmAEH.h"
+
+#include "SkipFailedStep.h"
+#include "TwipScale.h"
+#include "Velnora2.h"
+#include "Velnora2Renderer.h"
+#include "WindowRegistry.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace velnora {
+
+namespace {
+
+constexpr int rowTops[] = {840, 1440, 2040, 2640, 3240, 3840, 4440, 5040, 5640, 6240, 6720, 7320};
+constexpr int columnLefts[] = {240, 3360, 6480};
+
+} // namespace
+
+frmAEH::frmAEH(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAEH"));
+    setWindowTitle(QStringLiteral("Highlight Option"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    setFont(font);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    const double dpi = logicalDpiX();
+    auto place = [dpi](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(twipsToPixels(left, dpi), twipsToPixels(top, dpi), twipsToPixels(width, dpi),
+                       twipsToPixels(height, dpi));
+    };
+    setFixedSize(twipsToPixels(11280, dpi), twipsToPixels(7830, dpi));
+
+    auto *label =
+        new QLabel(QStringLiteral("Word(s)/Phrase(s) to be highlighted in the Verse Window"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    place(label, 240, 240, 9000, 375);
+
+    for (int i = 0; i < boxCount; ++i) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txt(%1)").arg(i));
+        place(box, columnLefts[i / 12], rowTops[i % 12], 3015, 360);
+        m_txt.append(box);
+    }
+
+    auto makeButton = [&](const QString &name, const QString &caption, int top) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
+        button->setPalette(p);
+        place(button, 9600, top, 1575, 495);
+        return button;
+    };
+    QPushButton *okButton = makeButton(QStringLiteral("Command1"), QStringLiteral("OK"), 840);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &frmAEH::ok);
+    connect(makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 1440),
+            &QPushButton::clicked, this, &frmAEH::cancel);
+    connect(makeButton(QStringLiteral("Command3"), QStringLiteral("Delete All"), 2640),
+            &QPushButton::clicked, this, &frmAEH::deleteAll);
+}
+
+QStringList frmAEH::terms() const
+{
+    QStringList out;
+    for (const QLineEdit *box : m_txt)
+        out.append(box->text());
+    return out;
+}
+
+void frmAEH::setTerms(const QStringList &terms)
+{
+    for (int i = 0; i < boxCount; ++i)
+        m_txt[i]->setText(terms.value(i));
+}
+
+void frmAEH::ok()
+{
+    Velnora2 *window = currentMainWindow();
+    if (!window) {
+        hide();
+        return;
+    }
+    skipOnFail([&] { window->renderer()->turnHighlightMatchesOn(); });
+    skipOnFail([&] { window->changeQSearch(); });
+    skipOnFail([&] { window->setfrmAEHon(); });
+    hide();
+    skipOnFail([&] { window->renderer()->render(); });
+    window->activateWindow();
+}
+
+void frmAEH::cancel()
+{
+    hide();
+    if (Velnora2 *window = currentMainWindow())
+        window->activateWindow();
+}
+
+void frmAEH::deleteAll()
+{
+    cancel();
+    if (Velnora2 *window = currentMainWindow())
+        window->mnuQuit();
+}
+
+void frmAEH::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmAEH::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace velnora
