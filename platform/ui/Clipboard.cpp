@@ -34,15 +34,30 @@ void setClipboard(Clipboard *replacement)
     ServiceSlot<Clipboard>::set(replacement);
 }
 
-void SystemClipboard::setRtfAndText(const QString &rtf, const QString &plainText)
+namespace {
+
+QMimeData *rtfData(const QString &rtf)
 {
     auto *data = new QMimeData;
     // RTF is 7-bit text; characters beyond it are written as escapes.
     const QByteArray bytes = rtf.toUtf8();
     data->setData(rtfType, bytes);
     data->setData(rtfTypeAlias, bytes);
+    return data;
+}
+
+} // namespace
+
+void SystemClipboard::setRtfAndText(const QString &rtf, const QString &plainText)
+{
+    QMimeData *data = rtfData(rtf);
     data->setText(plainText);
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void SystemClipboard::setRtf(const QString &rtf)
+{
+    QGuiApplication::clipboard()->setMimeData(rtfData(rtf));
 }
 
 void SystemClipboard::setText(const QString &plainText)

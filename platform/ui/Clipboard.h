@@ -12,6 +12,8 @@ public:
     virtual ~Clipboard();
     virtual void setRtfAndText(const QString &rtf, const QString &plainText) = 0;
     virtual void setText(const QString &plainText) = 0;
+    // The RTF flavour alone, for a copy that must paste formatted or not at all.
+    virtual void setRtf(const QString &rtf) = 0;
     virtual QString text() const = 0;
     // The RTF flavour, empty when the clipboard holds none.
     virtual QString rtf() const = 0;
@@ -29,6 +31,7 @@ class SystemClipboard : public Clipboard
 public:
     void setRtfAndText(const QString &rtf, const QString &plainText) override;
     void setText(const QString &plainText) override;
+    void setRtf(const QString &rtf) override;
     QString text() const override;
     QString rtf() const override;
 };

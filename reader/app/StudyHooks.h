@@ -37,4 +37,7 @@ struct StudyHooks
 
 StudyHooks &studyHooks();
 
+// What a window says when the verse whose footnotes were asked for has none.
+inline constexpr char16_t noFootnotesMessage[] = u"No Footnotes for this Verse.";
+
 } // namespace velnora

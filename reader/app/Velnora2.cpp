@@ -15,10 +15,12 @@
 #include "StudyHooks.h"
 #include "VbConvert.h"
 #include "VbTimer.h"
+#include "Velnora2Copy.h"
 #include "Velnora2Cursor.h"
 #include "Velnora2Emphasis.h"
 #include "Velnora2Layout.h"
 #include "Velnora2Navigator.h"
+#include "Velnora2Notes.h"
 #include "Velnora2Renderer.h"
 #include "VerseRef.h"
 #include "WindowRegistry.h"
@@ -103,6 +105,8 @@ Velnora2::Velnora2(QWidget *parent) : QMainWindow(parent)
     m_cursor = new Velnora2Cursor(this);
     m_navigator = new Velnora2Navigator(this);
     m_emphasis = new Velnora2Emphasis(this);
+    new Velnora2Copy(this);
+    new Velnora2Notes(this);
     connect(m_lumtexAdodc, &DataControl::moveComplete, m_cursor, &Velnora2Cursor::moveComplete);
     // `Msg` follows the verse block of the cursor's row; every change renders the pane.
     m_lumtexAdodc->bindField(QStringLiteral("Words"), [this](const QVariant &words) {

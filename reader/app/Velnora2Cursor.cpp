@@ -9,6 +9,7 @@
 #include "VbConvert.h"
 #include "Velnora2.h"
 #include "Velnora2Navigator.h"
+#include "Velnora2Notes.h"
 #include "VerseRef.h"
 
 #include <QLabel>
@@ -18,9 +19,6 @@
 namespace velnora {
 
 namespace {
-
-const QColor noteColour(255, 255, 0);
-const QColor noNoteColour(255, 255, 255);
 
 void setCounters(Velnora2 *window, const Recordset *row)
 {
@@ -57,12 +55,7 @@ void Velnora2Cursor::moveComplete()
         // Topic rows carry no note; the button then keeps its colour.
         if (!rows->hasField(QStringLiteral("YourNotes")))
             return;
-        QPushButton *notes = m_window->button(QStringLiteral("cmdYourNote"));
-        QPalette palette = notes->palette();
-        palette.setColor(QPalette::Button, rows->text(QStringLiteral("YourNotes")).isEmpty()
-                                               ? noNoteColour
-                                               : noteColour);
-        notes->setPalette(palette);
+        setNotesButtonColour(m_window, !rows->text(QStringLiteral("YourNotes")).isEmpty());
     });
     skipOnFail([&] { topicLabel(rows); });
     skipOnFail([&] { m_window->navigator()->refreshEndButtons(); });

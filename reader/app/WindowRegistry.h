@@ -65,6 +65,21 @@ template <class T> void unloadSingleWindow()
     slot = nullptr;
 }
 
+// Unloads a single window from inside its own handlers: it is hidden now and deleted when
+// control is back in the event loop; its next use creates it afresh.
+template <class T> void unloadSingleWindowLater()
+{
+    QPointer<QWidget> &slot = detail::singleWindowSlot(T::staticMetaObject.className());
+    if (QWidget *window = slot.data()) {
+        window->hide();
+        window->deleteLater();
+    }
+    slot = nullptr;
+}
+
+// Puts a window in the middle of its owner.
+void centreOnOwner(QWidget *window, QWidget *owner);
+
 // Deletes every main and single window and resets the reference and the count, so that one
 // process can run the program's start several times (the tests do).
 void clearWindows();

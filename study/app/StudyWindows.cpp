@@ -1,13 +1,29 @@
 #include "StudyWindows.h"
 
 #include "StudyHooks.h"
+#include "VNYNotes.h"
+#include "WindowRegistry.h"
 
 namespace velnora {
 
 void installStudyWindows()
 {
-    // The windows fill their hooks here as they join the program.
-    [[maybe_unused]] StudyHooks &hooks = studyHooks();
+    StudyHooks &hooks = studyHooks();
+    hooks.showVerseNote = [](QWidget *owner, int sura, int verse) {
+        singleWindow<VNYNotes>()->openVerseNote(owner, sura, verse);
+    };
+    hooks.showFootnotes = [](QWidget *owner, int sura, int verse) {
+        return singleWindow<VNYNotes>()->openFootnotes(owner, sura, verse);
+    };
+    hooks.showGeneralNotes = [](QWidget *owner) {
+        singleWindow<VNYNotes>()->openGeneralNotes(owner);
+    };
+    hooks.showAppendixNotes = [](QWidget *owner, const QString &appendixNumber) {
+        singleWindow<VNYNotes>()->openAppendixNotes(owner, appendixNumber);
+    };
+    hooks.unloadNotes = [] {
+        unloadSingleWindowLater<VNYNotes>();
+    };
 }
 
 } // namespace velnora

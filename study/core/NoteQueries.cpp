@@ -71,6 +71,20 @@ QString noteSearchCopy(const QString &note)
     return makeSearchText(QLatin1Char(' ') + note + QLatin1Char(' '));
 }
 
+QString noteForBox(const QString &stored)
+{
+    QString text = stored;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString noteFromBox(const QString &rawDocumentText)
+{
+    QString text = rawDocumentText;
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
 int noteArgument(const QString &value)
 {
     const double number = std::trunc(vbVal(vbTrim(value)));

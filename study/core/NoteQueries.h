@@ -28,6 +28,12 @@ QString notesCaption(NotesMode mode, const QString &appendixNumber = {});
 // The normalised copy of a note that the search reads: a single blank for an empty note.
 QString noteSearchCopy(const QString &note);
 
+// A stored note as a text box takes it (each CR LF one line break), and the raw text of a
+// box's document (paragraphs separated by U+2029) as it is stored, each line break CR LF as
+// notes have always been stored; every other character stays as it is.
+QString noteForBox(const QString &stored);
+QString noteFromBox(const QString &rawDocumentText);
+
 // A sura or verse argument of the dialog's loader: the numeric value of its trimmed text,
 // whole part only, 0 when it holds no number, limited to the range of int.
 int noteArgument(const QString &value);

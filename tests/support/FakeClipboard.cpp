@@ -20,4 +20,11 @@ void FakeClipboard::setText(const QString &plainText)
     ++setCount;
 }
 
+void FakeClipboard::setRtf(const QString &rtf)
+{
+    m_rtf = rtf;
+    m_text.clear();
+    ++setCount;
+}
+
 } // namespace velnora::test

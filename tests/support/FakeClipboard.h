@@ -15,6 +15,7 @@ public:
 
     void setRtfAndText(const QString &rtf, const QString &plainText) override;
     void setText(const QString &plainText) override;
+    void setRtf(const QString &rtf) override;
     QString text() const override { return m_text; }
     QString rtf() const override { return m_rtf; }
 
