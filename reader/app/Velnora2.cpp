@@ -21,6 +21,7 @@
 #include "Velnora2Layout.h"
 #include "Velnora2Navigator.h"
 #include "Velnora2Notes.h"
+#include "Velnora2Pages.h"
 #include "Velnora2Renderer.h"
 #include "VerseRef.h"
 #include "WindowRegistry.h"
@@ -107,6 +108,7 @@ Velnora2::Velnora2(QWidget *parent) : QMainWindow(parent)
     m_emphasis = new Velnora2Emphasis(this);
     new Velnora2Copy(this);
     new Velnora2Notes(this);
+    m_pages = new Velnora2Pages(this);
     connect(m_lumtexAdodc, &DataControl::moveComplete, m_cursor, &Velnora2Cursor::moveComplete);
     // `Msg` follows the verse block of the cursor's row; every change renders the pane.
     m_lumtexAdodc->bindField(QStringLiteral("Words"), [this](const QVariant &words) {
@@ -135,9 +137,8 @@ void Velnora2::buildControls()
     makeButton(m_client, QStringLiteral("cmdContents"), QStringLiteral("Contents"));
     makeButton(m_client, QStringLiteral("Command1"), QStringLiteral("Glossary"));
     makeButton(m_client, QStringLiteral("Command4"), QStringLiteral("Introduction"));
-    QPushButton *appendices =
-        makeButton(m_client, QStringLiteral("chkShowApp"), QStringLiteral("Appendices"));
-    appendices->setCheckable(true);
+    makeButton(m_client, QStringLiteral("chkShowApp"), QStringLiteral("Appendices"))
+        ->setCheckable(true);
     makeButton(m_client, QStringLiteral("Command6"), QStringLiteral("Index"));
 
     QFont courier(QStringLiteral("Courier New"));
@@ -156,11 +157,6 @@ void Velnora2::buildControls()
     m_comboApp->hide();
     m_sqRv = makeList(QStringLiteral("sqRv"));
     m_sqRv->hide();
-    connect(appendices, &QPushButton::toggled, this, [this](bool shown) {
-        m_comboApp->setVisible(shown);
-        if (shown)
-            m_comboApp->raise();
-    });
 
     m_lblTopic = makeLabel(m_client, QStringLiteral("lblTopic"), QString());
 
@@ -229,6 +225,13 @@ void Velnora2::buildMenus()
     removeAll->setObjectName(QStringLiteral("mnuQuit"));
     removeAll->setVisible(false);
     connect(removeAll, &QAction::triggered, this, &Velnora2::mnuQuit);
+    QMenu *concordance = menuBar()->addMenu(QStringLiteral("&Concordance"));
+    concordance->setObjectName(QStringLiteral("mnuConcordance"));
+    concordance->addAction(QStringLiteral("&Verses"))->setObjectName(QStringLiteral("mnuCVerses"));
+    concordance->addAction(QStringLiteral("&Subtitles"))
+        ->setObjectName(QStringLiteral("mnuCSubtitles"));
+    concordance->addAction(QStringLiteral("&Footnotes"))
+        ->setObjectName(QStringLiteral("mnuCFootnotes"));
 
     m_mnuSalat = menuBar()->addMenu(QStringLiteral("&Salat Tools"));
     m_mnuSalat->setObjectName(QStringLiteral("mnuSalat"));

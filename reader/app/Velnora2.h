@@ -20,13 +20,14 @@ class VbTimer;
 class Velnora2Cursor;
 class Velnora2Emphasis;
 class Velnora2Navigator;
+class Velnora2Pages;
 class Velnora2Renderer;
 
 // The main reading window. Any number may be open; the program reaches the current one
 // through currentMainWindow(). This class holds the controls, the data controls and the
 // window's life cycle; what the reading pane shows, the verse cursor's frame and the
 // navigation live in the helper classes Velnora2Renderer, Velnora2Cursor and
-// Velnora2Navigator.
+// Velnora2Navigator; the content pages it opens in Velnora2Pages.
 class Velnora2 : public QMainWindow
 {
     Q_OBJECT
@@ -102,6 +103,7 @@ public:
     Velnora2Cursor *cursor() const { return m_cursor; }
     Velnora2Navigator *navigator() const { return m_navigator; }
     Velnora2Emphasis *emphasis() const { return m_emphasis; }
+    Velnora2Pages *pages() const { return m_pages; }
 
     // Empties the appendix list and the sura list but its header.
     void clearLists();
@@ -191,6 +193,7 @@ private:
     Velnora2Cursor *m_cursor = nullptr;
     Velnora2Navigator *m_navigator = nullptr;
     Velnora2Emphasis *m_emphasis = nullptr;
+    Velnora2Pages *m_pages = nullptr;
 
     QString m_mainQuery;
     QString m_prevSura;

@@ -101,7 +101,9 @@ QMenu *Velnora2::popupMenu() const
 
 void Velnora2::setsrch(int num)
 {
-    m_frontPage = num;
+    // There are seven front-matter pages; another number would open none of them.
+    if (num >= 1 && num <= 7)
+        m_frontPage = num;
 }
 
 void Velnora2::TopicOFF()

@@ -121,6 +121,9 @@ void setProgramEndHandler(std::function<void()> handler)
 
 void showOwned(QWidget *window, QWidget *owner)
 {
+    // A window that minimised itself (to show the jump dialog) comes back in normal state.
+    if (window->isMinimized())
+        window->showNormal();
     window->show();
     if (owner && owner->windowHandle() && window->windowHandle())
         window->windowHandle()->setTransientParent(owner->windowHandle());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace velnora {
 
@@ -12,5 +15,17 @@ inline constexpr qint64 pageIntegrityValue(qint64 fileSize)
 {
     return fileSize / pageSizeDivisor;
 }
+
+enum class PageCheck
+{
+    Passed,
+    Failed,
+    // The file cannot be read or no ID is stored for it; each caller decides what that
+    // counts as.
+    Unreadable,
+};
+
+// The integrity test of a page file against the ID stored for it.
+PageCheck checkPageFile(const QString &path, std::optional<qint64> storedId);
 
 } // namespace velnora
