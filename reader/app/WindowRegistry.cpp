@@ -119,6 +119,13 @@ void setProgramEndHandler(std::function<void()> handler)
     registry().endHandler = std::move(handler);
 }
 
+void focusCurrentMainWindow()
+{
+    Velnora2 *window = currentMainWindow();
+    if (window && window->isVisible())
+        window->activateWindow();
+}
+
 void showOwned(QWidget *window, QWidget *owner)
 {
     // A window that minimised itself (to show the jump dialog) comes back in normal state.

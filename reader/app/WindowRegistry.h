@@ -34,6 +34,10 @@ QList<Velnora2 *> openMainWindows();
 void endProgram();
 void setProgramEndHandler(std::function<void()> handler);
 
+// Gives the focus to the current main window when it is shown; one that the exit question
+// hid stays hidden.
+void focusCurrentMainWindow();
+
 // Shows a window modeless in front of its owner. The owner is a transient parent only, so
 // the window is never deleted with it.
 void showOwned(QWidget *window, QWidget *owner);

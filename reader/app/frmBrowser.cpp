@@ -5,6 +5,7 @@
 #include "FileExists.h"
 #include "HtmlView.h"
 #include "KeyPreview.h"
+#include "KeyedToolBar.h"
 #include "StudyHooks.h"
 #include "ToolNotAvailable.h"
 #include "TwipScale.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 
 namespace velnora {
@@ -77,42 +77,30 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent, Qt::Window)
 
 frmBrowser::~frmBrowser()
 {
-    // Unloading gives the focus back to the current main window, but never brings back one
-    // that the exit question hid.
-    if (Velnora2 *window = currentMainWindow(); window && window->isVisible())
-        window->activateWindow();
+    focusCurrentMainWindow();
 }
 
 void frmBrowser::buildControls()
 {
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_toolBar->setMovable(false);
+    m_toolBar = makeKeyedToolBar(this);
     const struct
     {
-        const char *caption;
-        const char *key;
-        const char *tip;
-        QStyle::StandardPixmap icon;
+        ToolButton button;
         void (frmBrowser::*action)();
     } buttons[] = {
-        {"Go to Verse", "Jump", nullptr, QStyle::SP_FileDialogContentsView, &frmBrowser::goToVerse},
-        {"Appendix", "Back", nullptr, QStyle::SP_ArrowBack, &frmBrowser::previousAppendix},
-        {"Appendix", "Forward", "Forward", QStyle::SP_ArrowForward, &frmBrowser::nextAppendix},
-        {"My Notes", "Home", nullptr, QStyle::SP_FileDialogDetailedView,
+        {{"Go to Verse", "Jump", nullptr, QStyle::SP_FileDialogContentsView},
+         &frmBrowser::goToVerse},
+        {{"Appendix", "Back", nullptr, QStyle::SP_ArrowBack}, &frmBrowser::previousAppendix},
+        {{"Appendix", "Forward", "Forward", QStyle::SP_ArrowForward}, &frmBrowser::nextAppendix},
+        {{"My Notes", "Home", nullptr, QStyle::SP_FileDialogDetailedView},
          &frmBrowser::appendixNotes},
-        {"Refresh", "Refresh", nullptr, QStyle::SP_BrowserReload, nullptr},
-        {"Find Text", "Search", "Search", QStyle::SP_FileDialogContentsView,
+        {{"Refresh", "Refresh", nullptr, QStyle::SP_BrowserReload}, nullptr},
+        {{"Find Text", "Search", "Search", QStyle::SP_FileDialogContentsView},
          &frmBrowser::showFindBar},
-        {"Print", "Print", nullptr, QStyle::SP_DialogSaveButton, &frmBrowser::printPage},
+        {{"Print", "Print", nullptr, QStyle::SP_DialogSaveButton}, &frmBrowser::printPage},
     };
     for (const auto &b : buttons) {
-        QAction *action =
-            m_toolBar->addAction(style()->standardIcon(b.icon), QString::fromLatin1(b.caption));
-        action->setObjectName(QString::fromLatin1(b.key));
-        if (b.tip)
-            action->setToolTip(QString::fromLatin1(b.tip));
+        QAction *action = addToolButton(m_toolBar, b.button);
         if (b.action)
             connect(action, &QAction::triggered, this, b.action);
     }
@@ -182,7 +170,7 @@ void frmBrowser::buildControls()
 
 QAction *frmBrowser::toolButton(const QString &key) const
 {
-    return m_toolBar->findChild<QAction *>(key, Qt::FindDirectChildrenOnly);
+    return keyedToolButton(m_toolBar, key);
 }
 
 void frmBrowser::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,7 @@
 #include "FileExists.h"
 #include "GoToSelectedVerse.h"
 #include "KeyPreview.h"
+#include "KeyedToolBar.h"
 #include "RichTextBox.h"
 #include "StudyHooks.h"
 #include "ToolNotAvailable.h"
@@ -25,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 
 namespace velnora {
@@ -54,8 +54,7 @@ frmViewer::frmViewer(QWidget *parent) : QWidget(parent, Qt::Window)
 
 frmViewer::~frmViewer()
 {
-    if (Velnora2 *window = currentMainWindow(); window && window->isVisible())
-        window->activateWindow();
+    focusCurrentMainWindow();
 }
 
 void frmViewer::buildControls()
@@ -67,33 +66,26 @@ void frmViewer::buildControls()
     // The paging buttons sit below the text, so that they never cover its last lines.
     setFixedSize(px(10950), px(7760));
 
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_toolBar->setMovable(false);
+    m_toolBar = makeKeyedToolBar(this);
     const struct
     {
-        const char *caption;
-        const char *key;
-        const char *tip;
-        QStyle::StandardPixmap icon;
+        ToolButton button;
         void (frmViewer::*action)();
     } buttons[] = {
-        {"Go to Verse", "Jump", nullptr, QStyle::SP_FileDialogContentsView, &frmViewer::jumpDialog},
-        {"Previous", "Back", nullptr, QStyle::SP_ArrowBack, &frmViewer::previousPage},
-        {"Next", "Forward", "Forward", QStyle::SP_ArrowForward, &frmViewer::nextPage},
-        {"My Notes", "Home", nullptr, QStyle::SP_FileDialogDetailedView, &frmViewer::generalNotes},
-        {"Refresh", "Refresh", nullptr, QStyle::SP_BrowserReload, nullptr},
-        {"Find Text", "Search", "Search", QStyle::SP_FileDialogContentsView, &frmViewer::findText},
-        {"Print", "Print", nullptr, QStyle::SP_DialogApplyButton, &frmViewer::printDocument},
-        {"Save Page", "Save", nullptr, QStyle::SP_DialogSaveButton, &frmViewer::saveAs},
+        {{"Go to Verse", "Jump", nullptr, QStyle::SP_FileDialogContentsView},
+         &frmViewer::jumpDialog},
+        {{"Previous", "Back", nullptr, QStyle::SP_ArrowBack}, &frmViewer::previousPage},
+        {{"Next", "Forward", "Forward", QStyle::SP_ArrowForward}, &frmViewer::nextPage},
+        {{"My Notes", "Home", nullptr, QStyle::SP_FileDialogDetailedView},
+         &frmViewer::generalNotes},
+        {{"Refresh", "Refresh", nullptr, QStyle::SP_BrowserReload}, nullptr},
+        {{"Find Text", "Search", "Search", QStyle::SP_FileDialogContentsView},
+         &frmViewer::findText},
+        {{"Print", "Print", nullptr, QStyle::SP_DialogApplyButton}, &frmViewer::printDocument},
+        {{"Save Page", "Save", nullptr, QStyle::SP_DialogSaveButton}, &frmViewer::saveAs},
     };
     for (const auto &b : buttons) {
-        QAction *action =
-            m_toolBar->addAction(style()->standardIcon(b.icon), QString::fromLatin1(b.caption));
-        action->setObjectName(QString::fromLatin1(b.key));
-        if (b.tip)
-            action->setToolTip(QString::fromLatin1(b.tip));
+        QAction *action = addToolButton(m_toolBar, b.button);
         if (b.action)
             connect(action, &QAction::triggered, this, b.action);
     }
@@ -103,6 +95,10 @@ void frmViewer::buildControls()
     m_rtf = new RichTextBox(this);
     m_rtf->setObjectName(QStringLiteral("rtf"));
     m_rtf->setReadOnly(true);
+    // Text that its document does not make bold is not bold, whatever the window's font.
+    QFont text = font();
+    text.setBold(false);
+    m_rtf->setFont(text);
     m_rtf->setContextMenuPolicy(Qt::NoContextMenu);
     m_rtf->setGeometry(0, toolHeight, width(), px(7260) - toolHeight);
     m_rtf->viewport()->installEventFilter(this);
@@ -163,7 +159,7 @@ void frmViewer::buildControls()
 
 QAction *frmViewer::toolButton(const QString &key) const
 {
-    return m_toolBar->findChild<QAction *>(key, Qt::FindDirectChildrenOnly);
+    return keyedToolButton(m_toolBar, key);
 }
 
 void frmViewer::loadfileprotected2(const QString &path, const QString &caption)
@@ -309,8 +305,7 @@ bool frmViewer::keyDown(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Escape) {
         hide();
-        if (Velnora2 *window = currentMainWindow(); window && window->isVisible())
-            window->activateWindow();
+        focusCurrentMainWindow();
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "FakeDialogService.h"
 
 #include <QDebug>
+#include <QPrinter>
 
 namespace velnora::test {
 
@@ -109,7 +110,7 @@ QString FakeDialogService::fileDialog(Kind kind, const QString &title, const QSt
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 
-PrintChoice FakeDialogService::showPrintDialog(QPrinter *, const QString &title,
+PrintChoice FakeDialogService::showPrintDialog(QPrinter *printer, const QString &title,
                                                bool selectionPreset, QWidget *)
 {
     Call call;
@@ -117,7 +118,12 @@ PrintChoice FakeDialogService::showPrintDialog(QPrinter *, const QString &title,
     call.title = title;
     call.selectionPreset = selectionPreset;
     calls.append(call);
-    return printChoices.isEmpty() ? PrintChoice{} : printChoices.takeFirst();
+    const PrintChoice choice = printChoices.isEmpty() ? PrintChoice{} : printChoices.takeFirst();
+    if (choice.accepted && !printToPdf.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printToPdf);
+    }
+    return choice;
 }
 
 } // namespace velnora::test

@@ -46,6 +46,8 @@ public:
     QList<std::optional<QString>> inputs; // input boxes; nullopt = cancelled
     QList<QString> fileNames;             // open and save dialogs; "" = cancelled
     QList<PrintChoice> printChoices;      // print dialogs
+    // When set, an accepted print dialog directs the printer into this PDF file.
+    QString printToPdf;
     // The answer of a box when its script is empty; unset: the box's first button
     // (OK or Yes).
     std::optional<Answer> defaultAnswer;

@@ -39,4 +39,8 @@ private:
 // The demo installation the build generates (build/velnora).
 QString demoInstallationPath();
 
+// Makes nothing in a folder deletable or creatable, where the file system and the user's
+// rights allow (the superuser too); false when it cannot be done here.
+bool setFolderImmutable(const QString &folder, bool immutable);
+
 } // namespace velnora::test

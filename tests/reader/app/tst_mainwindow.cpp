@@ -20,11 +20,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 using namespace velnora;
 using namespace velnora::test;
 
@@ -73,22 +68,6 @@ struct BackupFile
                      {topicVerse});
     }
 };
-
-// Makes nothing in a folder deletable, where the file system and the user's rights allow.
-bool setFolderImmutable(const QString &folder, bool immutable)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
 
 QString noteOf(int sura, int verse)
 {
