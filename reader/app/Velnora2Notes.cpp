@@ -2,6 +2,7 @@
 
 #include "DataControl.h"
 #include "DialogService.h"
+#include "GoToSelectedVerse.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "StudyHooks.h"
@@ -20,9 +21,6 @@ namespace {
 
 const QColor noteColour(255, 255, 0);
 const QColor noNoteColour(255, 255, 255);
-
-const QString selectLocationMessage =
-    QStringLiteral("Please select a valid location first in 'sura:verse' format.");
 
 int rowNumber(const Recordset *rows, const QString &field)
 {
@@ -73,8 +71,8 @@ void Velnora2Notes::footnotesForSelectedVerse()
 {
     const QString selected = m_window->Msg2()->selText();
     if (!selected.contains(QLatin1Char(':'))) {
-        dialogs().message(selectLocationMessage, QString(), MessageIcon::None, MessageButtons::Ok,
-                          m_window);
+        dialogs().message(QString::fromUtf16(selectLocationMessage), QString(), MessageIcon::None,
+                          MessageButtons::Ok, m_window);
         return;
     }
     const VerseRef verse = parseSuraVerseText(selected);
