@@ -1,6 +1,7 @@
 #include "RtfEdit.h"
 
 #include "CodePages.h"
+#include "RtfScripts.h"
 #include "RtfTokenizer.h"
 #include "RtfWriter.h"
 
@@ -23,6 +24,7 @@ struct Group
 {
     Place place = Place::Text;
     bool bold = false;
+    int complexBold = -1; // \ab: -1 unset (complex-script text follows \b), 0 off, 1 on
     int highlight = 0;
     int uc = 1;
 };
@@ -70,10 +72,13 @@ public:
                 m_stack.back().place = Place::ColorTable;
             else if (m_token.name == u"b")
                 m_stack.back().bold = !m_token.hasParam || m_token.param != 0;
+            else if (m_token.name == u"ab")
+                m_stack.back().complexBold = !m_token.hasParam || m_token.param != 0 ? 1 : 0;
             else if (m_token.name == u"highlight")
                 m_stack.back().highlight = qMax(0, m_token.param);
             else if (m_token.name == u"plain") {
                 m_stack.back().bold = false;
+                m_stack.back().complexBold = -1;
                 m_stack.back().highlight = 0;
             } else if (m_token.name == u"uc")
                 m_stack.back().uc = qBound(0, m_token.param, 16);
@@ -88,6 +93,7 @@ public:
     Place place() const { return m_stack.empty() ? Place::Outside : m_stack.back().place; }
     int depth() const { return int(m_stack.size()); }
     bool bold() const { return !m_stack.empty() && m_stack.back().bold; }
+    int complexBold() const { return m_stack.empty() ? -1 : m_stack.back().complexBold; }
     int highlight() const { return m_stack.empty() ? 0 : m_stack.back().highlight; }
     int uc() const { return m_stack.empty() ? 1 : m_stack.back().uc; }
     QStringView source() const { return m_source; }
@@ -130,6 +136,7 @@ struct Segment
     QList<qsizetype> begins;
     QList<qsizetype> ends;
     bool bold = false;
+    int complexBold = -1;
     int highlight = 0;
 
     void clear()
@@ -169,6 +176,7 @@ template <typename Handle> void forEachSegment(const QString &rtf, Place where, 
             }
             if (segment.text.isEmpty()) {
                 segment.bold = walker.bold();
+                segment.complexBold = walker.complexBold();
                 segment.highlight = walker.highlight();
             }
             for (qsizetype i = 0; i < t.name.size(); ++i) {
@@ -197,6 +205,7 @@ template <typename Handle> void forEachSegment(const QString &rtf, Place where, 
             }
             if (segment.text.isEmpty()) {
                 segment.bold = walker.bold();
+                segment.complexBold = walker.complexBold();
                 segment.highlight = walker.highlight();
             }
             segment.add(codePageChar(1252, uchar(t.hex)), t.begin, t.end);
@@ -206,6 +215,8 @@ template <typename Handle> void forEachSegment(const QString &rtf, Place where, 
                 (t.symbol == u'\\' || t.symbol == u'{' || t.symbol == u'}' || t.symbol == u'~')) {
                 if (segment.text.isEmpty()) {
                     segment.bold = walker.bold();
+                    segment.complexBold = walker.complexBold();
+                    segment.complexBold = walker.complexBold();
                     segment.highlight = walker.highlight();
                 }
                 segment.add(t.symbol == u'~' ? QChar(0x00A0) : QChar(t.symbol), t.begin, t.end);
@@ -218,6 +229,8 @@ template <typename Handle> void forEachSegment(const QString &rtf, Place where, 
             if (here && t.name == u"u") {
                 if (segment.text.isEmpty()) {
                     segment.bold = walker.bold();
+                    segment.complexBold = walker.complexBold();
+                    segment.complexBold = walker.complexBold();
                     segment.highlight = walker.highlight();
                 }
                 const int code = t.param < 0 ? t.param + 65536 : t.param;
@@ -385,10 +398,16 @@ QString rtfReplaceFontName(const QString &rtf, const QString &from, const QStrin
 QString rtfEmphasizeTerm(const QString &rtf, const QString &term)
 {
     return wrapTerm(rtf, term, [](const Segment &s, QStringView visible, QStringView) {
-        const QString upper = rtfEscapeText(visible.toString().toUpper());
-        if (s.bold)
-            return upper;
-        return QStringLiteral("\\b ") + upper + QStringLiteral("\\b0 ");
+        QString out = rtfEscapeText(visible.toString().toUpper());
+        // Complex-script letters are bold by \ab where the run sets it, by \b elsewhere.
+        const bool complexOff =
+            s.complexBold == 0 && scriptClasses(visible).contains(ScriptClass::Complex);
+        if (!s.bold)
+            out = (complexOff ? QStringLiteral("\\ab\\b ") : QStringLiteral("\\b ")) + out +
+                  (complexOff ? QStringLiteral("\\ab0\\b0 ") : QStringLiteral("\\b0 "));
+        else if (complexOff)
+            out = QStringLiteral("\\ab ") + out + QStringLiteral("\\ab0 ");
+        return out;
     });
 }
 

@@ -37,7 +37,8 @@ QString rtfReplaceFontName(const QString &rtf, const QString &from, const QStrin
 
 // Every occurrence of `term` in the document text (letter case ignored, within one run
 // of text) written in capitals between "\b " and "\b0 "; where the text is already
-// bold it stays bold after the term.
+// bold it stays bold after the term. A term with complex-script letters in a run whose
+// \ab is off gets "\ab" and "\ab0" beside them, as those letters take their bold from it.
 QString rtfEmphasizeTerm(const QString &rtf, const QString &term);
 
 // Every occurrence of `term` in the document text (letter case ignored) between

@@ -1,6 +1,7 @@
 #include "RtfReader.h"
 
 #include "CodePages.h"
+#include "RtfScripts.h"
 #include "RtfTokenizer.h"
 
 #include <QColor>
@@ -36,6 +37,13 @@ struct CharState
     int size = 24; // half-points
     bool bold = false;
     bool italic = false;
+    // The associated properties, which complex-script text takes. Unset (-1, or 0 for the
+    // size) they follow the Latin ones, as in files whose writer never writes them.
+    int complexFont = -1;
+    int complexSize = 0;
+    int complexBold = -1;
+    int complexItalic = -1;
+    int eastAsianFont = -1; // -1: the Latin font
     bool underline = false;
     bool strike = false;
     bool hidden = false;
@@ -57,9 +65,20 @@ struct ParaState
     bool rtl = false;
 };
 
+// What an \afN names: the font of complex-script text after \rtlch or \ltrch (or
+// neither), the East Asian font after \dbch, and after \loch or \hich a font for Latin
+// characters, which the run's \fN names already.
+enum class AssociatedFont
+{
+    Complex,
+    EastAsian,
+    Ignored
+};
+
 struct GroupState
 {
     CharState chr;
+    AssociatedFont associated = AssociatedFont::Complex;
     ParaState para;
     int uc = 1;
     Dest dest = Dest::Normal;
@@ -79,6 +98,7 @@ enum class Kw
     Ansi,
     AnsiCpg,
     Deff,
+    ADeff,
     Uc,
     U,
     Bin,
@@ -87,6 +107,15 @@ enum class Kw
     Fs,
     B,
     I,
+    Af,
+    Afs,
+    Ab,
+    Ai,
+    RtlCh,
+    LtrCh,
+    DbCh,
+    LoCh,
+    HiCh,
     Ul,
     UlNone,
     Strike,
@@ -144,6 +173,7 @@ const QHash<QStringView, Kw> &keywords()
         {u"mac", Kw::Ansi},
         {u"ansicpg", Kw::AnsiCpg},
         {u"deff", Kw::Deff},
+        {u"adeff", Kw::ADeff},
         {u"uc", Kw::Uc},
         {u"u", Kw::U},
         {u"bin", Kw::Bin},
@@ -153,6 +183,15 @@ const QHash<QStringView, Kw> &keywords()
         {u"fs", Kw::Fs},
         {u"b", Kw::B},
         {u"i", Kw::I},
+        {u"af", Kw::Af},
+        {u"afs", Kw::Afs},
+        {u"ab", Kw::Ab},
+        {u"ai", Kw::Ai},
+        {u"rtlch", Kw::RtlCh},
+        {u"ltrch", Kw::LtrCh},
+        {u"dbch", Kw::DbCh},
+        {u"loch", Kw::LoCh},
+        {u"hich", Kw::HiCh},
         {u"ul", Kw::Ul},
         {u"uld", Kw::Ul},
         {u"uldb", Kw::Ul},
@@ -236,6 +275,7 @@ public:
     const std::vector<QColor> &colors() const { return m_colors; }
     const FontEntry *font(int number) const;
     int defaultFont() const { return m_defaultFont; }
+    int defaultComplexFont() const { return m_defaultComplexFont; }
 
 private:
     GroupState &state() { return m_stack.back(); }
@@ -260,6 +300,7 @@ private:
     int m_ucSkip = 0;
     int m_ansiCodePage = 1252;
     int m_defaultFont = 0;
+    int m_defaultComplexFont = -1; // \adeffN
 
     QString m_buffer;
     CharState m_bufferFormat;
@@ -560,6 +601,9 @@ void Parser::word(const RtfToken &token)
     case Kw::Deff:
         m_defaultFont = param;
         return;
+    case Kw::ADeff:
+        m_defaultComplexFont = param;
+        return;
     case Kw::Uc:
         s.uc = qBound(0, param, 16);
         return;
@@ -573,6 +617,7 @@ void Parser::word(const RtfToken &token)
     }
     case Kw::Plain:
         s.chr = CharState();
+        s.associated = AssociatedFont::Complex;
         return;
     case Kw::F:
         s.chr.font = param;
@@ -585,6 +630,32 @@ void Parser::word(const RtfToken &token)
         return;
     case Kw::I:
         s.chr.italic = on;
+        return;
+    case Kw::Af:
+        if (s.associated == AssociatedFont::Complex)
+            s.chr.complexFont = param;
+        else if (s.associated == AssociatedFont::EastAsian)
+            s.chr.eastAsianFont = param;
+        return;
+    case Kw::Afs:
+        s.chr.complexSize = token.hasParam && param > 0 ? qMin(param, kMaxFontSize) : 24;
+        return;
+    case Kw::Ab:
+        s.chr.complexBold = on ? 1 : 0;
+        return;
+    case Kw::Ai:
+        s.chr.complexItalic = on ? 1 : 0;
+        return;
+    case Kw::RtlCh:
+    case Kw::LtrCh:
+        s.associated = AssociatedFont::Complex;
+        return;
+    case Kw::DbCh:
+        s.associated = AssociatedFont::EastAsian;
+        return;
+    case Kw::LoCh:
+    case Kw::HiCh:
+        s.associated = AssociatedFont::Ignored;
         return;
     case Kw::Ul:
         s.chr.underline = on;
@@ -803,7 +874,12 @@ public:
 
     void text(const QString &run, const CharState &chr) override
     {
-        m_cursor.insertText(run, charFormat(chr));
+        const Formats &f = formats(chr);
+        // A run whose scripts look different is formatted script by script once its
+        // paragraph is complete: characters without a script go with their neighbours.
+        if (!f.uniform)
+            m_mixed.push_back({m_cursor.position(), int(run.size()), f});
+        m_cursor.insertText(run, f.latin);
     }
     void paragraph(const ParaState &para, const CharState &chr) override
     {
@@ -813,28 +889,73 @@ public:
     void finish(const ParaState &para, const CharState &chr) override { closeBlock(para, chr); }
 
 private:
+    struct Formats
+    {
+        QTextCharFormat latin;
+        QTextCharFormat complex;
+        QTextCharFormat eastAsian;
+        bool uniform = true;
+    };
+    struct MixedRun
+    {
+        int position;
+        int length;
+        Formats formats;
+    };
+
     void closeBlock(const ParaState &para, const CharState &chr)
     {
         m_cursor.setBlockFormat(blockFormat(para));
         // An empty paragraph keeps the format in effect, which sets its height.
         if (m_cursor.block().length() <= 1)
-            m_cursor.setBlockCharFormat(charFormat(chr));
+            m_cursor.setBlockCharFormat(formats(chr).latin);
+        if (!m_mixed.empty())
+            formatMixedRuns();
+    }
+
+    void formatMixedRuns()
+    {
+        const QTextBlock block = m_cursor.block();
+        const QList<ScriptClass> classes = scriptClasses(block.text());
+        QTextCursor c(m_cursor.document());
+        for (const MixedRun &run : m_mixed) {
+            const int from = run.position - block.position();
+            for (int i = from; i < from + run.length;) {
+                const ScriptClass script = classes[i];
+                int end = i + 1;
+                while (end < from + run.length && classes[end] == script)
+                    ++end;
+                if (script != ScriptClass::Latin) {
+                    c.setPosition(block.position() + i);
+                    c.setPosition(block.position() + end, QTextCursor::KeepAnchor);
+                    c.setCharFormat(script == ScriptClass::Complex ? run.formats.complex
+                                                                   : run.formats.eastAsian);
+                }
+                i = end;
+            }
+        }
+        m_mixed.clear();
     }
 
     static QTextBlockFormat blockFormat(const ParaState &para)
     {
         QTextBlockFormat f;
+        // The direction is always set, or Qt would take it from the text. Left and right
+        // are absolute: in a right-to-left block Qt's plain AlignRight is the left edge.
+        const Qt::Alignment absolute = para.rtl ? Qt::AlignAbsolute : Qt::Alignment();
         switch (para.align) {
         case 1:
             f.setAlignment(Qt::AlignHCenter);
             break;
         case 2:
-            f.setAlignment(Qt::AlignRight);
+            f.setAlignment(Qt::AlignRight | absolute);
             break;
         case 3:
             f.setAlignment(Qt::AlignJustify);
             break;
         default:
+            if (para.rtl)
+                f.setAlignment(Qt::AlignLeft | absolute);
             break;
         }
         if (para.left)
@@ -847,24 +968,40 @@ private:
             f.setTopMargin(para.before / 15.0);
         if (para.after)
             f.setBottomMargin(para.after / 15.0);
-        if (para.rtl)
-            f.setLayoutDirection(Qt::RightToLeft);
+        f.setLayoutDirection(para.rtl ? Qt::RightToLeft : Qt::LeftToRight);
         return f;
     }
 
-    const QTextCharFormat &charFormat(const CharState &chr)
+    QString fontName(int number) const
+    {
+        const FontEntry *font = m_parser->font(number);
+        return font ? font->name : QString();
+    }
+
+    ScriptFaces faces(const CharState &chr) const
+    {
+        ScriptFaces faces;
+        const int latinFont = chr.font < 0 ? m_parser->defaultFont() : chr.font;
+        faces.latin = {fontName(latinFont), chr.size / 2.0, chr.bold, chr.italic};
+        const int complexFont = chr.complexFont >= 0 ? chr.complexFont
+                                : m_parser->defaultComplexFont() >= 0
+                                    ? m_parser->defaultComplexFont()
+                                    : latinFont;
+        faces.complex = {complexFont == latinFont ? faces.latin.family : fontName(complexFont),
+                         chr.complexSize > 0 ? chr.complexSize / 2.0 : faces.latin.size,
+                         chr.complexBold >= 0 ? chr.complexBold == 1 : chr.bold,
+                         chr.complexItalic >= 0 ? chr.complexItalic == 1 : chr.italic};
+        faces.eastAsian = chr.eastAsianFont >= 0 && chr.eastAsianFont != latinFont
+                              ? fontName(chr.eastAsianFont)
+                              : faces.latin.family;
+        return faces;
+    }
+
+    const Formats &formats(const CharState &chr)
     {
         if (m_hasLast && m_last == chr)
-            return m_lastFormat;
+            return m_lastFormats;
         QTextCharFormat f;
-        const FontEntry *font = m_parser->font(chr.font < 0 ? m_parser->defaultFont() : chr.font);
-        if (font && !font->name.isEmpty())
-            f.setFontFamilies(QStringList{font->name});
-        f.setFontPointSize(chr.size / 2.0);
-        if (chr.bold)
-            f.setFontWeight(QFont::Bold);
-        if (chr.italic)
-            f.setFontItalic(true);
         if (chr.underline)
             f.setFontUnderline(true);
         if (chr.strike)
@@ -879,17 +1016,30 @@ private:
             f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         else if (chr.vAlign == 2)
             f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+
+        const ScriptFaces all = faces(chr);
+        m_lastFormats.uniform = all.uniform();
+        m_lastFormats.latin = f;
+        setScriptFaces(m_lastFormats.latin, all, ScriptClass::Latin);
+        if (m_lastFormats.uniform) {
+            m_lastFormats.complex = m_lastFormats.eastAsian = m_lastFormats.latin;
+        } else {
+            m_lastFormats.complex = f;
+            setScriptFaces(m_lastFormats.complex, all, ScriptClass::Complex);
+            m_lastFormats.eastAsian = f;
+            setScriptFaces(m_lastFormats.eastAsian, all, ScriptClass::EastAsian);
+        }
         m_last = chr;
-        m_lastFormat = f;
         m_hasLast = true;
-        return m_lastFormat;
+        return m_lastFormats;
     }
 
     QTextCursor m_cursor;
     const Parser *m_parser = nullptr;
     CharState m_last;
-    QTextCharFormat m_lastFormat;
+    Formats m_lastFormats;
     bool m_hasLast = false;
+    std::vector<MixedRun> m_mixed; // runs of the open paragraph
 };
 
 class PlainTextSink : public Sink

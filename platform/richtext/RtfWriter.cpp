@@ -1,6 +1,7 @@
 #include "RtfWriter.h"
 
 #include "CodePages.h"
+#include "RtfScripts.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,6 +22,11 @@ struct RunFormat
     int size = 24; // half-points
     bool bold = false;
     bool italic = false;
+    int complexFont = 0;
+    int complexSize = 24;
+    bool complexBold = false;
+    bool complexItalic = false;
+    int eastAsianFont = -1; // only for a run that holds East Asian text
     bool underline = false;
     bool strike = false;
     int color = 0;
@@ -125,13 +131,15 @@ private:
         m_colors.append(rgb);
         return int(m_colors.size());
     }
-    RunFormat runFormat(const QTextCharFormat &f);
-    static ParaFormat paraFormat(const QTextBlockFormat &f);
+    RunFormat runFormat(const QTextCharFormat &f, ScriptClass script, bool eastAsian);
+    static ParaFormat paraFormat(const QTextBlock &block);
     void word(const char *name);
     void word(const char *name, int param);
     void changeTo(const RunFormat &run);
+    void changeScriptsTo(const RunFormat &run);
     void paragraphStart(const QTextBlock &block);
     void text(QStringView text);
+    void fragment(const QTextFragment &fragment, int from, int to);
 
     const QTextDocument &m_document;
     QString m_defaultFamily;
@@ -142,20 +150,35 @@ private:
     bool m_delimiter = false; // a control word waits for its blank
     bool m_started = false;   // the first character format has been written
     RunFormat m_run;
+    // What \ab and \ai were last written as: -1 never, so that a reader takes them from
+    // \b and \i.
+    int m_complexBold = -1;
+    int m_complexItalic = -1;
+    int m_eastAsianFont = -1; // the last \dbch font written
+    // The script classes of the paragraph part being written, made when a fragment needs
+    // them.
+    int m_classesBlock = -1;
+    QList<ScriptClass> m_classes;
+    int m_from = 0;
+    int m_to = 0;
     bool m_paraStarted = false;
     ParaFormat m_para;
 };
 
-RunFormat Writer::runFormat(const QTextCharFormat &f)
+RunFormat Writer::runFormat(const QTextCharFormat &f, ScriptClass script, bool eastAsian)
 {
     RunFormat r;
-    const QStringList families = f.property(QTextFormat::FontFamilies).toStringList();
-    r.font = fontIndex(families.isEmpty() || families.first().isEmpty() ? m_defaultFamily
-                                                                        : families.first());
-    const double size = f.fontPointSize() > 0 ? f.fontPointSize() : m_defaultSize;
-    r.size = qMax(1, qRound(size * 2));
-    r.bold = f.fontWeight() >= QFont::DemiBold;
-    r.italic = f.fontItalic();
+    const ScriptFaces faces = scriptFaces(f, script, m_defaultFamily, m_defaultSize);
+    r.font = fontIndex(faces.latin.family);
+    r.size = qMax(1, qRound(faces.latin.size * 2));
+    r.bold = faces.latin.bold;
+    r.italic = faces.latin.italic;
+    r.complexFont = fontIndex(faces.complex.family);
+    r.complexSize = qMax(1, qRound(faces.complex.size * 2));
+    r.complexBold = faces.complex.bold;
+    r.complexItalic = faces.complex.italic;
+    if (eastAsian)
+        r.eastAsianFont = fontIndex(faces.eastAsian);
     r.underline = f.fontUnderline();
     r.strike = f.fontStrikeOut();
     if (f.foreground().style() != Qt::NoBrush)
@@ -169,22 +192,22 @@ RunFormat Writer::runFormat(const QTextCharFormat &f)
     return r;
 }
 
-ParaFormat Writer::paraFormat(const QTextBlockFormat &f)
+ParaFormat Writer::paraFormat(const QTextBlock &block)
 {
     ParaFormat p;
-    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignJustify)
-        p.align = 3;
-    else if (a & Qt::AlignHCenter)
-        p.align = 1;
-    else if (a & (Qt::AlignRight))
-        p.align = 2;
+    const QTextBlockFormat f = block.blockFormat();
+    // RTF's \ql and \qr name the side, whatever the direction.
+    p.rtl = block.textDirection() == Qt::RightToLeft;
+    const Qt::Alignment side = visibleAlignment(block);
+    p.align = side == Qt::AlignJustify   ? 3
+              : side == Qt::AlignHCenter ? 1
+              : side == Qt::AlignRight   ? 2
+                                         : 0;
     p.left = qRound(f.leftMargin() * 15);
     p.right = qRound(f.rightMargin() * 15);
     p.first = qRound(f.textIndent() * 15);
     p.before = qRound(f.topMargin() * 15);
     p.after = qRound(f.bottomMargin() * 15);
-    p.rtl = f.layoutDirection() == Qt::RightToLeft;
     return p;
 }
 
@@ -201,13 +224,54 @@ void Writer::word(const char *name, int param)
     m_body.append(QString::number(param));
 }
 
-void Writer::changeTo(const RunFormat &run)
+// The properties that differ by script, as one group of words whenever one of them
+// changes: after "\rtlch" those of complex-script text (\afN \afsN \ab \ai), then
+// "\dbch\afN" where East Asian text needs its font, after "\ltrch" those of all other
+// text (\fN \fsN; its \b and \i come with the other run properties). The first run
+// writes every font and size, later runs what changed. Readers that go by the words and
+// readers that go by their place after \rtlch and \ltrch both find each set.
+void Writer::changeScriptsTo(const RunFormat &run)
 {
     const bool all = !m_started;
+    const bool eastAsian = run.eastAsianFont >= 0 && run.eastAsianFont != m_eastAsianFont;
+    if (!all && !eastAsian && run.font == m_run.font && run.size == m_run.size &&
+        run.bold == m_run.bold && run.italic == m_run.italic &&
+        run.complexFont == m_run.complexFont && run.complexSize == m_run.complexSize &&
+        run.complexBold == m_run.complexBold && run.complexItalic == m_run.complexItalic)
+        return;
+    word("rtlch");
+    if (all || run.complexFont != m_run.complexFont)
+        word("af", run.complexFont);
+    if (all || run.complexSize != m_run.complexSize)
+        word("afs", run.complexSize);
+    // Other readers take an unwritten \ab as off, ours as \b: write it where they differ.
+    const auto associated = [&](const char *name, bool on, bool latin, int &written) {
+        if (on && written != 1) {
+            word(name);
+            written = 1;
+        } else if (!on && (written == 1 || (written < 0 && latin))) {
+            word(name, 0);
+            written = 0;
+        }
+    };
+    associated("ab", run.complexBold, run.bold, m_complexBold);
+    associated("ai", run.complexItalic, run.italic, m_complexItalic);
+    if (eastAsian) {
+        word("dbch");
+        word("af", run.eastAsianFont);
+        m_eastAsianFont = run.eastAsianFont;
+    }
+    word("ltrch");
     if (all || run.font != m_run.font)
         word("f", run.font);
     if (all || run.size != m_run.size)
         word("fs", run.size);
+}
+
+void Writer::changeTo(const RunFormat &run)
+{
+    const bool all = !m_started;
+    changeScriptsTo(run);
     if (run.color != (all ? 0 : m_run.color))
         word("cf", run.color);
     if (run.highlight != (all ? 0 : m_run.highlight)) {
@@ -215,6 +279,7 @@ void Writer::changeTo(const RunFormat &run)
         m_body.append(u' ');
         m_delimiter = false;
     }
+    // \b and \i follow \ltrch: readers that go by place take them as Latin too.
     if (run.bold != (all ? false : m_run.bold))
         run.bold ? word("b") : word("b", 0);
     if (run.italic != (all ? false : m_run.italic))
@@ -231,7 +296,7 @@ void Writer::changeTo(const RunFormat &run)
 
 void Writer::paragraphStart(const QTextBlock &block)
 {
-    const ParaFormat p = paraFormat(block.blockFormat());
+    const ParaFormat p = paraFormat(block);
     if (m_paraStarted && p == m_para)
         return;
     word("pard");
@@ -243,6 +308,8 @@ void Writer::paragraphStart(const QTextBlock &block)
         word("qr");
     else if (p.align == 3)
         word("qj");
+    else if (p.rtl)
+        word("ql");
     if (p.left)
         word("li", p.left);
     if (p.right)
@@ -269,8 +336,41 @@ void Writer::text(QStringView text)
     // A trailing control word ("\tab ", "\line ") carries its own blank.
 }
 
+void Writer::fragment(const QTextFragment &fragment, int from, int to)
+{
+    const QTextCharFormat format = fragment.charFormat();
+    const QString t = fragment.text();
+    const QStringView part = QStringView(t).mid(from - fragment.position(), to - from);
+    // A format that shows one script and keeps another's differs between its scripts:
+    // written script by script, as a reader of the written paragraph will class them.
+    if (!keepsOtherScripts(format)) {
+        changeTo(runFormat(format, ScriptClass::Latin, hasEastAsianText(part)));
+        text(part);
+        return;
+    }
+    const QTextBlock block = m_document.findBlock(from);
+    const int writtenStart = qMax(m_from, block.position());
+    if (m_classesBlock != block.blockNumber()) {
+        const int writtenEnd = qMin(m_to, block.position() + block.length() - 1);
+        m_classes = scriptClasses(
+            block.text().mid(writtenStart - block.position(), writtenEnd - writtenStart));
+        m_classesBlock = block.blockNumber();
+    }
+    for (int i = from; i < to;) {
+        const ScriptClass script = m_classes[i - writtenStart];
+        int end = i + 1;
+        while (end < to && m_classes[end - writtenStart] == script)
+            ++end;
+        changeTo(runFormat(format, script, script == ScriptClass::EastAsian));
+        text(part.mid(i - from, end - i));
+        i = end;
+    }
+}
+
 QString Writer::write(int from, int to)
 {
+    m_from = from;
+    m_to = to;
     m_body.reserve(qMax(64, (to - from) * 2));
     for (QTextBlock block = m_document.findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
@@ -286,20 +386,18 @@ QString Writer::write(int from, int to)
             const int fEnd = qMin(to, fragment.position() + fragment.length());
             if (fEnd <= fStart)
                 continue;
-            changeTo(runFormat(fragment.charFormat()));
-            const QString t = fragment.text();
-            text(QStringView(t).mid(fStart - fragment.position(), fEnd - fStart));
+            this->fragment(fragment, fStart, fEnd);
             hadText = true;
         }
         if (!hadText && (block.length() <= 1 || !m_started) && separator >= from)
-            changeTo(runFormat(block.charFormat()));
+            changeTo(runFormat(block.charFormat(), ScriptClass::Latin, false));
         if (separator < to && block.next().isValid()) {
             m_body.append(QLatin1String("\\par "));
             m_delimiter = false;
         }
     }
     if (!m_started)
-        changeTo(runFormat(m_document.begin().charFormat()));
+        changeTo(runFormat(m_document.begin().charFormat(), ScriptClass::Latin, false));
 
     QString out;
     out.reserve(m_body.size() + 160);

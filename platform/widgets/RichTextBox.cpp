@@ -1,6 +1,7 @@
 #include "RichTextBox.h"
 
 #include "CodePages.h"
+#include "RtfScripts.h"
 #include "RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -372,11 +373,14 @@ void RichTextBox::setSelFontSize(double points)
 
 Qt::Alignment RichTextBox::selAlignment() const
 {
-    return alignment() & Qt::AlignHorizontal_Mask;
+    return visibleAlignment(textCursor().block());
 }
 
 void RichTextBox::setSelAlignment(Qt::Alignment a)
 {
+    // Left and right name the side in right-to-left paragraphs too.
+    if (a & (Qt::AlignLeft | Qt::AlignRight))
+        a |= Qt::AlignAbsolute;
     changeContent([&] { setAlignment(a); });
 }
 

@@ -75,6 +75,8 @@ public:
     void setSelFontName(const QString &name);
     double selFontSize() const;
     void setSelFontSize(double points);
+    // The side the caret's paragraph stands on (left, right, centre or justified), in a
+    // right-to-left paragraph too; setting left or right puts the paragraphs there.
     Qt::Alignment selAlignment() const;
     void setSelAlignment(Qt::Alignment alignment);
 

@@ -112,8 +112,12 @@ QString formatVerseBlock(const QString &rtf, int verse, const VerseFormatOptions
         sizes.insert(wordCode, *options.wordSizeCode);
     if (footnotesStay && options.footnoteSizeCode)
         sizes.insert(footnoteCode, *options.footnoteSizeCode);
-    if (!sizes.isEmpty())
+    // The cleaned block names each size twice, for Latin text (\fsN) and for
+    // complex-script text (\afsN): both take the display size.
+    if (!sizes.isEmpty()) {
         out = rtfMapWordParameter(out, fs, sizes);
+        out = rtfMapWordParameter(out, u"afs", sizes);
+    }
 
     out = rtfInsertBeforeText(out, QLatin1Char('['), QStringLiteral("\\li1 "));
     if (!options.font.isEmpty())

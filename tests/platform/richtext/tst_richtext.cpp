@@ -3,6 +3,7 @@
 #include "HtmlToText.h"
 #include "RtfEdit.h"
 #include "RtfReader.h"
+#include "RtfScripts.h"
 #include "RtfWriter.h"
 
 #include <QDir>
@@ -54,6 +55,32 @@ QTextCharFormat formatAt(QTextDocument &d, const QString &text)
     return c.charFormat();
 }
 
+QString familyOf(const QTextCharFormat &f)
+{
+    return f.property(QTextFormat::FontFamilies).toStringList().value(0);
+}
+
+QString colorOf(const QTextCharFormat &f)
+{
+    return f.foreground().style() == Qt::NoBrush ? QString() : f.foreground().color().name();
+}
+
+// Whether every character of every occurrence of the text is bold.
+bool boldThroughout(QTextDocument &d, const QString &text)
+{
+    bool found = false;
+    for (QTextCursor hit = d.find(text); !hit.isNull(); hit = d.find(text, hit)) {
+        found = true;
+        for (int p = hit.selectionStart() + 1; p <= hit.selectionEnd(); ++p) {
+            QTextCursor c(&d);
+            c.setPosition(p);
+            if (c.charFormat().fontWeight() < QFont::DemiBold)
+                return false;
+        }
+    }
+    return found;
+}
+
 QString plain(const QTextDocument &d)
 {
     QStringList lines;
@@ -89,6 +116,15 @@ private Q_SLOTS:
     void writesEmptyDocument();
     void unrtfReadsOurOutput_data();
     void unrtfReadsOurOutput();
+
+    void readsAssociatedProperties_data();
+    void readsAssociatedProperties();
+    void keepsBothScriptsOfEachRun_data();
+    void keepsBothScriptsOfEachRun();
+    void writesBothSetsOfProperties();
+    void keepsEastAsianFontName();
+    void writesTheSideOfRightToLeftParagraphs_data();
+    void writesTheSideOfRightToLeftParagraphs();
 
     void mapsSizesInOnePass();
     void cutsFromFirstFootnoteSize();
@@ -302,10 +338,12 @@ void TestRichText::writesCanonicalForm()
              qPrintable(out));
     QVERIFY(out.endsWith(u'}'));
     QVERIFY(!out.contains(u'\n') && !out.contains(u'\r'));
-    // The first "fs" in any letter case is the first size code, before the first text.
-    const qsizetype firstFs = out.indexOf(QStringLiteral("fs"), 0, Qt::CaseInsensitive);
-    QCOMPARE(firstFs, out.indexOf(QStringLiteral("\\fs")) + 1);
-    QVERIFY(firstFs < out.indexOf(QStringLiteral("The Opening")));
+    // The first "fs" in any letter case is that of the first run's sizes, both scripts'
+    // written before the first text.
+    QVERIFY(out.contains(
+        QStringLiteral("\\uc1\\pard\\rtlch\\af0\\afs21\\ltrch\\f0\\fs21 The Opening")));
+    QCOMPARE(out.indexOf(QStringLiteral("fs"), 0, Qt::CaseInsensitive),
+             out.indexOf(QStringLiteral("\\afs21")) + 2);
     QVERIFY(!out.contains(QStringLiteral("\\fswiss")));
     // Paragraph ends, sizes and the footnote start as the text rules find them.
     QCOMPARE(out.count(QRegularExpression(QStringLiteral("[^\\\\]\\\\par "))), 4);
@@ -359,6 +397,8 @@ void TestRichText::roundTripIsStable_data()
     QTest::newRow("verse block") << QStringLiteral("verse-2-255.rtf");
     QTest::newRow("first verse") << QStringLiteral("verse-1-1.rtf");
     QTest::newRow("front matter") << QStringLiteral("front-matter.rtf");
+    QTest::newRow("Latin and Arabic") << QStringLiteral("mixed-scripts.rtf");
+    QTest::newRow("right-to-left from another program") << QStringLiteral("libreoffice-rtl.rtf");
 }
 
 void TestRichText::roundTripIsStable()
@@ -412,7 +452,7 @@ void TestRichText::writesFontNamesWithoutSizeLetters()
     QTextCursor(&d).insertText(QStringLiteral("text"), f);
     const QString out = writeRtf(d);
     QCOMPARE(out.indexOf(QStringLiteral("fs"), 0, Qt::CaseInsensitive),
-             out.indexOf(QStringLiteral("\\fs24")) + 1);
+             out.indexOf(QStringLiteral("\\afs24")) + 2);
     QTextDocument back;
     readRtf(out, &back);
     QCOMPARE(formatAt(back, "text").property(QTextFormat::FontFamilies).toStringList(),
@@ -428,7 +468,7 @@ void TestRichText::writesSelection()
     c.setPosition(17, QTextCursor::KeepAnchor); // "para" + paragraph end + "second"
     const QString part = writeRtfSelection(c);
     QCOMPARE(rtfToPlainText(part), QStringLiteral("para\r\nsecond"));
-    QVERIFY(part.contains("\\fs24 para\\par \\b second}"));
+    QVERIFY2(part.contains("\\fs24 para\\par \\rtlch\\ab\\ltrch\\b second}"), qPrintable(part));
     QCOMPARE(rtfToPlainText(writeRtf(d, 0, 5)), QStringLiteral("first"));
 }
 
@@ -490,6 +530,223 @@ void TestRichText::unrtfReadsOurOutput()
     QCOMPARE(htmlToText(output).simplified(), (QStringLiteral("[1:1] ") + text).simplified());
     if (highlight)
         QVERIFY(output.contains("background:#ffff00"));
+}
+
+// ---------------------------------------------------------------- scripts
+
+void TestRichText::readsAssociatedProperties_data()
+{
+    QTest::addColumn<QString>("rtf");
+    QTest::addColumn<QString>("probe"); // text whose first character is looked at
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+
+    const QString arabic = QStringLiteral("\u0628\u0633");
+    const QString libreOffice = QString::fromLatin1(fixture("libreoffice-rtl.rtf"));
+    QTest::newRow("another program's right-to-left run")
+        << libreOffice << arabic << "Amiri" << 20.0 << true;
+    QTest::newRow("another program's Latin run") << libreOffice << "English"
+                                                 << "Times New Roman" << 12.0 << false;
+    QTest::newRow("associated properties only")
+        << doc("\\f0\\fs20 latin {\\rtlch\\afs24\\af1 \\u1576\\'3f\\u1587\\'3f}") << arabic
+        << "Arabic Font" << 12.0 << false;
+    QTest::newRow("both sets: Arabic")
+        << doc("\\rtlch\\af1\\afs40\\ab \\ltrch\\f0\\fs24 x \\u1576?\\u1587?") << arabic
+        << "Arabic Font" << 20.0 << true;
+    QTest::newRow("both sets: Latin")
+        << doc("\\rtlch\\af1\\afs40\\ab \\ltrch\\f0\\fs24 x \\u1576?\\u1587?") << "x"
+        << "Times New Roman" << 12.0 << false;
+    // Writers that never write them (RichEdit) format Arabic with the Latin words.
+    QTest::newRow("no associated properties")
+        << doc("\\f1\\fs40\\b \\u1576?\\u1587?") << arabic << "Arabic Font" << 20.0 << true;
+    QTest::newRow("plain forgets them")
+        << doc("\\rtlch\\af1\\afs40\\ab\\ltrch\\f0 x\\plain \\u1576?\\u1587?") << arabic
+        << "Times New Roman" << 12.0 << false;
+    QTest::newRow("the high-ANSI font is not the complex one")
+        << doc("\\rtlch\\af1\\afs40 \\ltrch\\hich\\af0\\loch\\f0 \\u1576?\\u1587?") << arabic
+        << "Arabic Font" << 20.0 << false;
+    QTest::newRow("default associated font")
+        << QStringLiteral("{\\rtf1\\ansi\\deff0\\adeff1{\\fonttbl{\\f0 Times New Roman;}{\\f1 "
+                          "Arabic Font;}}\\u1576?\\u1587?}")
+        << arabic << "Arabic Font" << 12.0 << false;
+    QTest::newRow("digits after Arabic go with it")
+        << doc("\\rtlch\\af1\\afs40\\ltrch\\f0\\fs24 \\u1576?\\u1587? 19 x") << "19"
+        << "Arabic Font" << 20.0 << false;
+    QTest::newRow("digits before Arabic go with it")
+        << doc("\\rtlch\\af1\\afs40\\ltrch\\f0\\fs24 19 \\u1576?\\u1587?") << "19"
+        << "Arabic Font" << 20.0 << false;
+    QTest::newRow("digits after Latin go with it")
+        << doc("\\rtlch\\af1\\afs40\\ltrch\\f0\\fs24 x 19 \\u1576?") << "19"
+        << "Times New Roman" << 12.0 << false;
+}
+
+void TestRichText::readsAssociatedProperties()
+{
+    QFETCH(QString, rtf);
+    QFETCH(QString, probe);
+    QFETCH(QString, family);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QTextDocument d;
+    QVERIFY(!readRtf(rtf, &d).damaged);
+    const QTextCharFormat f = formatAt(d, probe);
+    QCOMPARE(familyOf(f), family);
+    QCOMPARE(f.fontPointSize(), size);
+    QCOMPARE(f.fontWeight() >= QFont::DemiBold, bold);
+}
+
+void TestRichText::keepsBothScriptsOfEachRun_data()
+{
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("color");
+
+    QTest::newRow("Arabic, bold, coloured")
+        << QStringLiteral("\u0628\u0633\u0645") << "Amiri" << 20.0 << true << false << "#0000ff";
+    QTest::newRow("Latin beside Arabic") << "In the name"
+                                         << "Times New Roman" << 12.0 << false << false << "";
+    QTest::newRow("Arabic beside Latin, italic")
+        << QStringLiteral("\u0627\u0644\u0644\u0647 and") << "Amiri" << 16.0 << false << true << "";
+    QTest::newRow("Latin after Arabic") << "and more"
+                                        << "Times New Roman" << 12.0 << false << false << "";
+    QTest::newRow("half points") << "Half"
+                                 << "Arial" << 10.5 << false << true << "#c00000";
+    QTest::newRow("Arabic of a centred paragraph")
+        << QStringLiteral("\u0645\u062D") << "Amiri" << 14.0 << false << false << "";
+    QTest::newRow("digits of an Arabic run") << "19"
+                                             << "Amiri" << 14.0 << false << false << "";
+}
+
+// A file read and written again keeps the format of both scripts: each run looks the
+// same after one and after two passes through the writer.
+void TestRichText::keepsBothScriptsOfEachRun()
+{
+    QFETCH(QString, probe);
+    QFETCH(QString, family);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, color);
+    QTextDocument read;
+    QVERIFY(!readRtf(fixture("mixed-scripts.rtf"), &read).damaged);
+    QTextDocument once;
+    QVERIFY(!readRtf(writeRtf(read), &once).damaged);
+    QTextDocument twice;
+    readRtf(writeRtf(once), &twice);
+    for (QTextDocument *d : {&read, &once, &twice}) {
+        const QTextCharFormat f = formatAt(*d, probe);
+        QCOMPARE(familyOf(f), family);
+        QCOMPARE(f.fontPointSize(), size);
+        QCOMPARE(f.fontWeight() >= QFont::DemiBold, bold);
+        QCOMPARE(f.fontItalic(), italic);
+        QCOMPARE(colorOf(f), color);
+    }
+}
+
+void TestRichText::writesBothSetsOfProperties()
+{
+    // Arabic formatted as a box formats it: one character format for every script.
+    QTextDocument d;
+    QTextCursor c(&d);
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Amiri")});
+    f.setFontPointSize(20);
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(QColor(0, 0, 255));
+    c.insertText(QStringLiteral("\u0628\u0633\u0645"), f);
+    QTextCharFormat latin;
+    latin.setFontFamilies({QStringLiteral("Times New Roman")});
+    latin.setFontPointSize(12);
+    c.insertText(QStringLiteral(" next"), latin);
+    const QString out = writeRtf(d);
+    // The form word processors read whole: font, size and bold on both scripts. The
+    // paragraph takes its direction from its first letter, as Qt lays it out.
+    QVERIFY2(out.contains(QStringLiteral(
+                 "\\pard\\rtlpar\\qr\\rtlch\\af0\\afs40\\ab\\ltrch\\f0\\fs40\\cf1\\b "
+                 "\\u1576?\\u1587?\\u1605?")),
+             qPrintable(out));
+    QVERIFY2(
+        out.contains(QStringLiteral("\\rtlch\\af1\\afs24\\ab0\\ltrch\\f1\\fs24\\cf0\\b0  next")),
+        qPrintable(out));
+    QVERIFY(!out.contains(QStringLiteral("\\dbch")));
+}
+
+void TestRichText::keepsEastAsianFontName()
+{
+    const QString cjk = QStringLiteral("\u4E2D\u6587");
+    const QString input = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Amiri;}{\\f2 Noto Serif CJK "
+        "SC;}}\\rtlch\\af1\\afs24\\dbch\\af2\\ltrch\\f0\\fs24 latin \\u20013?\\u25991? "
+        "\\u1576?\\u1587?}");
+    QTextDocument read;
+    readRtf(input, &read);
+    QTextDocument back;
+    readRtf(writeRtf(read), &back);
+    for (QTextDocument *d : {&read, &back}) {
+        QCOMPARE(familyOf(formatAt(*d, cjk)), QStringLiteral("Noto Serif CJK SC"));
+        QCOMPARE(formatAt(*d, cjk).fontPointSize(), 12.0);
+        QCOMPARE(familyOf(formatAt(*d, "latin")), QStringLiteral("Times New Roman"));
+        QCOMPARE(familyOf(formatAt(*d, QStringLiteral("\u0628\u0633"))), QStringLiteral("Amiri"));
+    }
+
+    // A run in an East Asian font names it for its East Asian text.
+    QTextDocument typed;
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Noto Serif CJK SC")});
+    QTextCursor(&typed).insertText(cjk, f);
+    const QString out = writeRtf(typed);
+    QVERIFY2(out.contains(QStringLiteral("\\dbch\\af0\\ltrch\\f0")), qPrintable(out));
+    QTextDocument again;
+    readRtf(out, &again);
+    QCOMPARE(familyOf(formatAt(again, cjk)), QStringLiteral("Noto Serif CJK SC"));
+}
+
+void TestRichText::writesTheSideOfRightToLeftParagraphs_data()
+{
+    QTest::addColumn<int>("direction"); // Qt::LayoutDirection; auto takes it from the text
+    QTest::addColumn<int>("alignment"); // 0: none set
+    QTest::addColumn<QString>("words");
+    const int rtl = Qt::RightToLeft;
+    const int right = Qt::AlignRight;
+    const int left = Qt::AlignLeft;
+    const int absolute = Qt::AlignAbsolute;
+    // Qt mirrors a plain left or right in a right-to-left paragraph.
+    QTest::newRow("right, absolute") << rtl << (right | absolute) << "\\pard\\rtlpar\\qr\\rtlch";
+    QTest::newRow("plain right is the left") << rtl << right << "\\pard\\rtlpar\\ql\\rtlch";
+    QTest::newRow("none is the right") << rtl << 0 << "\\pard\\rtlpar\\qr\\rtlch";
+    QTest::newRow("left, absolute") << rtl << (left | absolute) << "\\pard\\rtlpar\\ql\\rtlch";
+    QTest::newRow("centred") << rtl << int(Qt::AlignHCenter) << "\\pard\\rtlpar\\qc\\rtlch";
+    QTest::newRow("justified") << rtl << int(Qt::AlignJustify) << "\\pard\\rtlpar\\qj\\rtlch";
+    QTest::newRow("direction from the text")
+        << int(Qt::LayoutDirectionAuto) << 0 << "\\pard\\rtlpar\\qr\\rtlch";
+    QTest::newRow("left to right, right") << int(Qt::LeftToRight) << right << "\\pard\\qr\\rtlch";
+    QTest::newRow("left to right, none") << int(Qt::LeftToRight) << 0 << "\\pard\\rtlch";
+}
+
+void TestRichText::writesTheSideOfRightToLeftParagraphs()
+{
+    QFETCH(int, direction);
+    QFETCH(int, alignment);
+    QFETCH(QString, words);
+    QTextDocument d;
+    QTextCursor c(&d);
+    QTextBlockFormat b;
+    b.setLayoutDirection(Qt::LayoutDirection(direction));
+    if (alignment)
+        b.setAlignment(Qt::Alignment(alignment));
+    c.setBlockFormat(b);
+    c.insertText(QStringLiteral("\u0628\u0633\u0645 1"));
+    const QString out = writeRtf(d);
+    QVERIFY2(out.contains(words), qPrintable(out));
+    // Read back, the paragraph names the same side.
+    QTextDocument back;
+    readRtf(out, &back);
+    QCOMPARE(visibleAlignment(back.begin()), visibleAlignment(d.begin()));
+    QCOMPARE(back.begin().textDirection(), d.begin().textDirection());
 }
 
 // ---------------------------------------------------------------- edits
@@ -608,6 +865,19 @@ void TestRichText::emphasizesTermsInTextOnly_data()
     QTest::newRow("skipped destination") << "{\\*\\x mercy}mercy"
                                          << "mercy"
                                          << "{\\*\\x mercy}\\b MERCY\\b0 ";
+    // Arabic letters take their bold from \ab where the run sets it, from \b elsewhere.
+    const QString arabic = QStringLiteral("\u0628\u0633\u0645");
+    QTest::newRow("Arabic term, no \\ab") << "\\f0 x \\u1576?\\u1587?\\u1605? y" << arabic
+                                          << "\\f0 x \\b \\u1576?\\u1587?\\u1605?\\b0  y";
+    QTest::newRow("Arabic term, \\ab off")
+        << "\\rtlch\\ab0\\ltrch x \\u1576?\\u1587?\\u1605? y" << arabic
+        << "\\rtlch\\ab0\\ltrch x \\ab\\b \\u1576?\\u1587?\\u1605?\\ab0\\b0  y";
+    QTest::newRow("Arabic term, Latin bold, \\ab off")
+        << "{\\ab0\\b x \\u1576?\\u1587?\\u1605?}" << arabic
+        << "{\\ab0\\b x \\ab \\u1576?\\u1587?\\u1605?\\ab0 }";
+    QTest::newRow("Latin term, \\ab off") << "\\rtlch\\ab0\\ltrch mercy"
+                                          << "mercy"
+                                          << "\\rtlch\\ab0\\ltrch \\b MERCY\\b0 ";
 }
 
 void TestRichText::emphasizesTermsInTextOnly()
@@ -615,7 +885,14 @@ void TestRichText::emphasizesTermsInTextOnly()
     QFETCH(QString, body);
     QFETCH(QString, term);
     QFETCH(QString, expected);
-    QCOMPARE(rtfEmphasizeTerm(doc(body), term), doc(expected));
+    const QString out = rtfEmphasizeTerm(doc(body), term);
+    QCOMPARE(out, doc(expected));
+    // What a reader sees: every occurrence in capitals and bold.
+    if (!term.isEmpty()) {
+        QTextDocument d;
+        readRtf(out, &d);
+        QVERIFY(boldThroughout(d, term.toUpper()));
+    }
 }
 
 void TestRichText::highlightsAndRemovesHighlights()

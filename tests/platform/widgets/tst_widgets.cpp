@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 using namespace velnora;
 
@@ -42,6 +43,34 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+enum class Side
+{
+    Left,
+    Centre,
+    Right
+};
+
+// Where the last line of the box's first paragraph stands, measured in its text layout.
+Side sideOfLastLine(const RichTextBox &box)
+{
+    const QTextDocument *d = box.document();
+    const QTextBlock block = d->begin();
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    const double left = layout->position().x() + line.naturalTextRect().left();
+    const double right = layout->position().x() + line.naturalTextRect().right();
+    const double margin = d->documentMargin();
+    const double width = d->textWidth();
+    if (qAbs(left - margin) < 2)
+        return Side::Left;
+    if (qAbs(right - (width - margin)) < 2)
+        return Side::Right;
+    if (qAbs((left + right) / 2 - width / 2) < 2)
+        return Side::Centre;
+    qWarning("line from %.1f to %.1f of %.1f", left, right, width);
+    return Side(-1);
 }
 
 QTextCharFormat formatAt(QTextDocument *d, const QString &text)
@@ -72,6 +101,8 @@ private Q_SLOTS:
     void readOnlyStillTakesProgramInsertions();
     void changesNotifyOnce();
     void formatsSelection();
+    void laysRightToLeftParagraphsOnTheirSide_data();
+    void laysRightToLeftParagraphsOnTheirSide();
     void findsText_data();
     void findsText();
     void loadsAndSavesFiles();
@@ -258,7 +289,9 @@ void TestWidgets::formatsSelection()
     const QString out = box.textRtf();
     QVERIFY2(out.contains(QStringLiteral("{\\f1\\fnil\\fcharset0 Arial;}")), qPrintable(out));
     QVERIFY(out.contains(QStringLiteral("\\red255\\green0\\blue0;")));
-    QVERIFY(out.contains(QStringLiteral("\\f1\\fs28\\cf1\\b\\i\\ul end")));
+    QVERIFY2(out.contains(
+                 QStringLiteral("\\rtlch\\af1\\afs28\\ab\\ai\\ltrch\\f1\\fs28\\cf1\\b\\i\\ul end")),
+             qPrintable(out));
     QVERIFY(out.contains(QStringLiteral("\\par \\pard\\qc")));
 
     box.select(0, 5);
@@ -267,6 +300,56 @@ void TestWidgets::formatsSelection()
     QVERIFY(box.textRtf().contains(QStringLiteral("{\\colortbl ;\\red255\\green255\\blue0;")));
     box.setSelBackground(QColor());
     QVERIFY(!box.textRtf().contains(QStringLiteral("\\highlight")));
+}
+
+void TestWidgets::laysRightToLeftParagraphsOnTheirSide_data()
+{
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<int>("side");
+    const QString arabic =
+        QStringLiteral("\\u1576?\\u1587?\\u1605? \\u1575?\\u1604?\\u1604?\\u1607?");
+    QTest::newRow("right") << "\\rtlpar\\qr " + arabic << int(Side::Right);
+    QTest::newRow("centred") << "\\rtlpar\\qc " + arabic << int(Side::Centre);
+    QTest::newRow("left") << "\\rtlpar\\ql " + arabic << int(Side::Left);
+    // As RTF's default \ql, and as word processors show it.
+    QTest::newRow("no alignment") << "\\rtlpar " + arabic << int(Side::Left);
+    // The last line of a justified paragraph stands where its lines begin.
+    QTest::newRow("justified") << "\\rtlpar\\qj " + (arabic + u' ').repeated(40)
+                               << int(Side::Right);
+    // A left-to-right paragraph of Arabic text: Qt would take the direction from the text.
+    QTest::newRow("left to right, right") << "\\qr " + arabic << int(Side::Right);
+    QTest::newRow("left to right, none") << arabic << int(Side::Left);
+}
+
+void TestWidgets::laysRightToLeftParagraphsOnTheirSide()
+{
+    QFETCH(QString, paragraph);
+    QFETCH(int, side);
+    RichTextBox box;
+    box.resize(600, 300);
+    box.show();
+    box.setTextRtf(rtf(paragraph + "\\par\\pard English text"));
+    QCoreApplication::processEvents();
+    QCOMPARE(int(sideOfLastLine(box)), side);
+
+    // Written back and read again, the paragraph keeps its side.
+    RichTextBox again;
+    again.resize(600, 300);
+    again.show();
+    again.setTextRtf(box.textRtf());
+    QCoreApplication::processEvents();
+    QCOMPARE(int(sideOfLastLine(again)), side);
+
+    // Right and left set in the box name the side as well.
+    box.setSelStart(0);
+    for (const Qt::Alignment a : {Qt::AlignRight, Qt::AlignLeft, Qt::AlignHCenter}) {
+        box.setSelAlignment(a);
+        QCoreApplication::processEvents();
+        QCOMPARE(box.selAlignment(), a);
+        QCOMPARE(int(sideOfLastLine(box)), int(a == Qt::AlignRight  ? Side::Right
+                                               : a == Qt::AlignLeft ? Side::Left
+                                                                    : Side::Centre));
+    }
 }
 
 void TestWidgets::findsText_data()

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void footnotes_data();
     void footnotes();
     void fontAndIndent();
+    void arabicTakesDisplaySizes();
     void subtitleOnOneLine();
     void textThatLooksLikeCode();
     void blockHoldingRtfCode();
@@ -294,6 +295,25 @@ void TestVerseRender::fontAndIndent()
     render({{storedBlock(2, 5), 5}}, with(firstUse, QStringLiteral("VWFont"), QString()), pane);
     QCOMPARE(formatAt(pane, QStringLiteral("Verse 5")).fontFamilies().toStringList().value(0),
              QStringLiteral("Times New Roman"));
+}
+
+// Arabic words in a verse and its footnote take the display sizes and font as the Latin
+// text around them does, though the cleaned block gives them sizes of their own.
+void TestVerseRender::arabicTakesDisplaySizes()
+{
+    const QString block = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Times New Roman;}}\\viewkind4"
+        "\\uc1\\pard\\f0\\fs21 Sub \\u1576?\\u1587?\\par\\fs24 [2:5]\\fs21  Verse "
+        "\\u1605?\\u1604? text.\\par\\fs20 *Note \\u1575?\\u1604?.\\par}");
+    QTextDocument pane;
+    render({{block, 5}}, with(firstUse, QStringLiteral("subSize"), QStringLiteral("13")), pane);
+    QCOMPARE(sizeAt(pane, QStringLiteral("Sub")), 13.0);
+    QCOMPARE(sizeAt(pane, QStringLiteral("\u0628\u0633")), 13.0);
+    QCOMPARE(sizeAt(pane, QStringLiteral("\u0645\u0644")), 13.0);
+    QCOMPARE(sizeAt(pane, QStringLiteral("*Note")), 12.0);
+    QCOMPARE(sizeAt(pane, QStringLiteral("\u0627\u0644")), 12.0);
+    QCOMPARE(formatAt(pane, QStringLiteral("\u0645\u0644")).fontFamilies().toStringList().value(0),
+             QStringLiteral("Arial Narrow"));
 }
 
 void TestVerseRender::subtitleOnOneLine()
