@@ -73,10 +73,12 @@ ScriptClass classOf(Kind kind)
                                      : ScriptClass::Latin;
 }
 
-// Where a format keeps the formats of the scripts its text is not in.
+// Where a format keeps the formats of the scripts its text is not in. Kept says that
+// any of them is there: formats are searched property by property.
 enum KeptProperty : int
 {
-    LatinFamily = QTextFormat::UserProperty + 0x5250,
+    Kept = QTextFormat::UserProperty + 0x5250,
+    LatinFamily,
     LatinSize,
     LatinBold,
     LatinItalic,
@@ -89,6 +91,9 @@ enum KeptProperty : int
 
 void keepFace(QTextCharFormat &format, int first, const ScriptFace &face, const ScriptFace &shown)
 {
+    if (face == shown)
+        return;
+    format.setProperty(Kept, true);
     if (face.family != shown.family)
         format.setProperty(first, face.family);
     if (face.size != shown.size)
@@ -199,8 +204,10 @@ void setScriptFaces(QTextCharFormat &format, const ScriptFaces &faces, ScriptCla
         keepFace(format, ComplexFamily, faces.complex, faces.latin);
         return;
     }
-    if (faces.eastAsian != faces.latin.family)
+    if (faces.eastAsian != faces.latin.family) {
+        format.setProperty(Kept, true);
         format.setProperty(EastAsianFamily, faces.eastAsian);
+    }
 }
 
 ScriptFaces scriptFaces(const QTextCharFormat &format, ScriptClass script,
@@ -215,6 +222,11 @@ ScriptFaces scriptFaces(const QTextCharFormat &format, ScriptClass script,
     shown.italic = format.fontItalic();
 
     ScriptFaces faces;
+    if (!keepsOtherScripts(format)) {
+        faces.latin = faces.complex = shown;
+        faces.eastAsian = shown.family;
+        return faces;
+    }
     switch (script) {
     case ScriptClass::Latin:
         faces.latin = shown;
@@ -239,11 +251,7 @@ ScriptFaces scriptFaces(const QTextCharFormat &format, ScriptClass script,
 
 bool keepsOtherScripts(const QTextCharFormat &format)
 {
-    for (int p = LatinFamily; p <= EastAsianFamily; ++p) {
-        if (format.hasProperty(p))
-            return true;
-    }
-    return false;
+    return format.hasProperty(Kept);
 }
 
 Qt::Alignment visibleAlignment(const QTextBlock &block)
@@ -253,7 +261,7 @@ Qt::Alignment visibleAlignment(const QTextBlock &block)
         return Qt::AlignJustify;
     if (a & Qt::AlignHCenter)
         return Qt::AlignHCenter;
-    const bool mirrored = block.textDirection() == Qt::RightToLeft && !(a & Qt::AlignAbsolute);
+    const bool mirrored = !(a & Qt::AlignAbsolute) && block.textDirection() == Qt::RightToLeft;
     return bool(a & Qt::AlignRight) != mirrored ? Qt::AlignRight : Qt::AlignLeft;
 }
 
