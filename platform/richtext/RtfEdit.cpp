@@ -345,26 +345,53 @@ QString rtfInsertAfterWord(const QString &rtf, QStringView word, int param,
     return rtf;
 }
 
+namespace {
+
+// Inserts RTF code before the document-text characters `target`: the first one only, or
+// every one.
+QString insertBeforeText(const QString &rtf, QChar target, const QString &insertion, bool every)
+{
+    QList<qsizetype> places;
+    forEachSegment(rtf, Place::Text, [&](const Segment &s) {
+        if (!every && !places.isEmpty())
+            return;
+        for (qsizetype i = s.text.indexOf(target); i >= 0; i = s.text.indexOf(target, i + 1)) {
+            places.append(s.begins[i]);
+            if (!every)
+                return;
+        }
+    });
+    if (places.isEmpty())
+        return rtf;
+    // An insertion that begins with text follows a control word that may lack its blank
+    // ("\fs24["): the word gets one, or the text would lengthen its name.
+    QList<qsizetype> bareWordEnds;
+    if (!insertion.startsWith(u'\\') && !insertion.startsWith(u'{')) {
+        RtfTokenizer tokens(rtf);
+        RtfToken t;
+        while (tokens.next(t)) {
+            if (t.kind == RtfToken::Word && rtf[t.end - 1] != u' ')
+                bareWordEnds.append(t.end);
+        }
+    }
+    QList<Splice> splices;
+    for (const qsizetype at : std::as_const(places)) {
+        const bool glue = bareWordEnds.contains(at);
+        splices.append({at, at, (glue ? QStringLiteral(" ") : QString()) + insertion});
+    }
+    return applySplices(rtf, splices);
+}
+
+} // namespace
+
 QString rtfInsertBeforeText(const QString &rtf, QChar target, const QString &insertion)
 {
-    qsizetype at = -1;
-    forEachSegment(rtf, Place::Text, [&](const Segment &s) {
-        if (at >= 0)
-            return;
-        const qsizetype i = s.text.indexOf(target);
-        if (i >= 0)
-            at = s.begins[i];
-    });
-    if (at < 0)
-        return rtf;
-    // The insertion follows a control word that may lack its blank ("\fs24[").
-    RtfTokenizer tokens(QStringView(rtf).left(at));
-    RtfToken t;
-    bool wordBefore = false;
-    while (tokens.next(t))
-        wordBefore = t.kind == RtfToken::Word && rtf[t.end - 1] != u' ' && t.end == at;
-    const bool glue = wordBefore && !insertion.startsWith(u'\\') && !insertion.startsWith(u'{');
-    return rtf.left(at) + (glue ? QStringLiteral(" ") : QString()) + insertion + rtf.mid(at);
+    return insertBeforeText(rtf, target, insertion, false);
+}
+
+QString rtfInsertBeforeEveryText(const QString &rtf, QChar target, const QString &insertion)
+{
+    return insertBeforeText(rtf, target, insertion, true);
 }
 
 QString rtfReplaceFontName(const QString &rtf, const QString &from, const QString &to)

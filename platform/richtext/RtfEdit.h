@@ -31,6 +31,8 @@ QString rtfInsertAfterWord(const QString &rtf, QStringView word, int param,
 // Inserts `insertion` (RTF code, such as "\li1 ") just before the first `target`
 // character of the document text (not of a font name or other destination).
 QString rtfInsertBeforeText(const QString &rtf, QChar target, const QString &insertion);
+// The same before every `target` character of the document text.
+QString rtfInsertBeforeEveryText(const QString &rtf, QChar target, const QString &insertion);
 
 // Replaces the font name `from` (letter case ignored) by `to` in the font table only.
 QString rtfReplaceFontName(const QString &rtf, const QString &from, const QString &to);

@@ -1,6 +1,9 @@
 #include "StartupRules.h"
 
+#include "InstallationFolder.h"
 #include "ReaderSettings.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -9,6 +12,12 @@ namespace velnora {
 bool needsFirstUseBuild(qint64 cssSize)
 {
     return cssSize < kBuildMarkerDoneSize;
+}
+
+bool firstUseBuildUnfinished()
+{
+    const QFileInfo marker(installationPath(QStringLiteral("css")));
+    return marker.exists() && marker.size() <= kBuildMarkerUnfinishedSize;
 }
 
 qint64 clampedProgress(qint64 progress)

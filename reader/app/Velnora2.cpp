@@ -23,10 +23,12 @@
 #include "Velnora2Notes.h"
 #include "Velnora2Pages.h"
 #include "Velnora2Renderer.h"
+#include "Velnora2Topics.h"
 #include "VerseRef.h"
 #include "WindowRegistry.h"
 #include "disform.h"
 #include "frmBR.h"
+#include "frmHeaders.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,6 +214,13 @@ void Velnora2::buildControls()
 
 void Velnora2::buildMenus()
 {
+    QMenu *lists = menuBar()->addMenu(QStringLiteral("&Lists"));
+    lists->setObjectName(QStringLiteral("mnuLists"));
+    addListEntries(this, lists);
+    QMenu *topics = menuBar()->addMenu(QStringLiteral("&Topics"));
+    topics->setObjectName(QStringLiteral("mnuTopics"));
+    m_topics = new Velnora2Topics(this, topics);
+
     QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("mnuWindow"));
     QAction *newWindow = window->addAction(QStringLiteral("&New Window"));

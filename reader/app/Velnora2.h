@@ -22,6 +22,7 @@ class Velnora2Emphasis;
 class Velnora2Navigator;
 class Velnora2Pages;
 class Velnora2Renderer;
+class Velnora2Topics;
 
 // The main reading window. Any number may be open; the program reaches the current one
 // through currentMainWindow(). This class holds the controls, the data controls and the
@@ -104,6 +105,7 @@ public:
     Velnora2Navigator *navigator() const { return m_navigator; }
     Velnora2Emphasis *emphasis() const { return m_emphasis; }
     Velnora2Pages *pages() const { return m_pages; }
+    Velnora2Topics *topics() const { return m_topics; }
 
     // Empties the appendix list and the sura list but its header.
     void clearLists();
@@ -128,8 +130,11 @@ public:
     // "Search (F2)" and "&Search Selected Word/Phrase".
     void openSearchDialog();
     void searchSelectedText();
-    // Leaves topic mode.
+    // Enters and leaves topic mode (Velnora2Topics.cpp: the open topic and its commands).
+    void TopicON();
     void TopicOFF();
+    // No topic open any more; topic mode and the reading pane stay as they are.
+    void mnuCTopic_Click();
     // The pane's pop-up menu.
     QMenu *popupMenu() const;
 
@@ -194,6 +199,7 @@ private:
     Velnora2Navigator *m_navigator = nullptr;
     Velnora2Emphasis *m_emphasis = nullptr;
     Velnora2Pages *m_pages = nullptr;
+    Velnora2Topics *m_topics = nullptr;
 
     QString m_mainQuery;
     QString m_prevSura;

@@ -21,10 +21,11 @@ public:
     void moveComplete();
     // Builds the window caption for the sura of the cursor's row.
     void basicdetails();
-
-private:
+    // The "Verse in Topic" label for the cursor's row: shown in topic mode when the verse
+    // stands in a row of Articles.
     void topicLabel(const Recordset *rows);
 
+private:
     Velnora2 *m_window;
 };
 

@@ -803,6 +803,15 @@ void TestRichText::insertsAfterAndBefore()
     QTextDocument d;
     readRtf(out, &d);
     QCOMPARE(qRound(d.begin().blockFormat().leftMargin() * 15), 1);
+
+    // Before every bracket of the text, with an insertion that begins with a blank: a size
+    // code right before a bracket gets its delimiter, so the blank stays text.
+    const QString twoVerses =
+        QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Odd [Font];}}\\f0\\fs24[1:1] v\\par [1:2] w}");
+    const QString every = rtfInsertBeforeEveryText(twoVerses, u'[', QStringLiteral(" \\li1 "));
+    QCOMPARE(every, QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Odd [Font];}}\\f0\\fs24  \\li1 [1:1] "
+                                   "v\\par  \\li1 [1:2] w}"));
+    QCOMPARE(rtfToPlainText(every), QStringLiteral(" [1:1] v\r\n [1:2] w"));
 }
 
 void TestRichText::replacesFontNameInFontTableOnly()

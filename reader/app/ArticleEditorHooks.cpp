@@ -1,0 +1,22 @@
+#include "ArticleEditorHooks.h"
+
+#include "ToolNotAvailable.h"
+
+namespace velnora {
+
+ArticleEditorHooks &articleEditorHooks()
+{
+    static ArticleEditorHooks hooks;
+    return hooks;
+}
+
+void pasteIntoArticleEditor(QWidget *caller, const QStringList &contents, QWidget *messageParent)
+{
+    if (!articleEditorHooks().pasteIntoEditor) {
+        reportToolNotAvailable(messageParent);
+        return;
+    }
+    articleEditorHooks().pasteIntoEditor(caller, contents);
+}
+
+} // namespace velnora

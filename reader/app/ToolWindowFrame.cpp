@@ -1,0 +1,58 @@
+#include "ToolWindowFrame.h"
+
+#include "TwipScale.h"
+#include "Velnora2.h"
+#include "WindowRegistry.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+namespace velnora {
+
+void setUpToolWindow(QDialog *window, const QString &objectName, const QString &caption,
+                     int widthTwips, int heightTwips)
+{
+    window->setObjectName(objectName);
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    window->setFont(font);
+    QPalette background = window->palette();
+    background.setColor(QPalette::Window, Qt::white);
+    window->setPalette(background);
+    window->setAutoFillBackground(true);
+    const double dpi = window->logicalDpiX();
+    window->resize(twipsToPixels(widthTwips, dpi), twipsToPixels(heightTwips, dpi));
+}
+
+QPushButton *makeCommandButton(QWidget *parent, const QString &objectName, const QString &caption,
+                               int widthTwips, int heightTwips)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(false);
+    button->setFont(font);
+    const double dpi = parent->logicalDpiX();
+    button->setFixedSize(twipsToPixels(widthTwips, dpi), twipsToPixels(heightTwips, dpi));
+    return button;
+}
+
+void showCentredOn(QWidget *window, QWidget *owner)
+{
+    centreOnOwner(window, owner);
+    showOwned(window, owner);
+}
+
+void hideToMainWindow(QWidget *window)
+{
+    window->hide();
+    if (Velnora2 *main = currentMainWindow())
+        main->activateWindow();
+}
+
+} // namespace velnora
