@@ -24,7 +24,7 @@ bool highlightMatchesOn()
 {
     bool ok = false;
     const double value =
-        vbNumber(programSetting(QStringLiteral("Search Config"), QStringLiteral("check5")), &ok);
+        vbNumber(programSetting(searchConfigSection(), highlightMatchesKey()), &ok);
     return ok && value == 1;
 }
 

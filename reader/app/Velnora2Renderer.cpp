@@ -115,8 +115,7 @@ void Velnora2Renderer::turnHighlightMatchesOn()
             m_hooks.tickHighlightMatches();
     });
     skipOnFail([&] {
-        saveProgramSetting(QStringLiteral("Search Config"), QStringLiteral("check5"),
-                           QStringLiteral("1"));
+        saveProgramSetting(searchConfigSection(), highlightMatchesKey(), QStringLiteral("1"));
     });
 }
 

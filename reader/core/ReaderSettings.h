@@ -22,6 +22,17 @@ bool saveReaderSetting(const QString &key, const QString &value);
 QString programSetting(const QString &section, const QString &key);
 bool saveProgramSetting(const QString &section, const QString &key, const QString &value);
 
+// The search dialog's section under the program name, and its key "Highlight Matches",
+// which the reading pane writes too.
+inline QString searchConfigSection()
+{
+    return QStringLiteral("Search Config");
+}
+inline QString highlightMatchesKey()
+{
+    return QStringLiteral("check5");
+}
+
 // The first-use build's progress, 0 to buildFinished, which the builder writes and the
 // start-up window polls (application, section and key all "pStatus").
 inline constexpr qint64 buildFinished = 18360;

@@ -1,0 +1,17 @@
+#include "SearchConfig.h"
+
+#include "ReaderSettings.h"
+
+namespace velnora {
+
+QString searchSetting(const QString &key)
+{
+    return programSetting(searchConfigSection(), key);
+}
+
+bool saveSearchSetting(const QString &key, const QString &value)
+{
+    return saveProgramSetting(searchConfigSection(), key, value);
+}
+
+} // namespace velnora

@@ -1,0 +1,644 @@
+#include "AlternateWords.h"
+#include "CategorySql.h"
+#include "DataControl.h"
+#include "Database.h"
+#include "LanguageSchema.h"
+#include "PhraseSearch.h"
+#include "QueryCleanup.h"
+#include "SearchRequest.h"
+#include "SearchResults.h"
+#include "SearchTerms.h"
+#include "SuraScope.h"
+#include "Transaction.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace velnora;
+
+Q_DECLARE_METATYPE(velnora::SearchWay)
+Q_DECLARE_METATYPE(velnora::SearchText)
+Q_DECLARE_METATYPE(velnora::ScopeOption)
+
+namespace {
+
+// A term list as "text:code" entries joined by "|".
+QString described(const SearchTermList &list)
+{
+    QStringList out;
+    for (const SearchTerm &term : list.entries)
+        out << term.text + QLatin1Char(':') + QString::number(int(term.code));
+    return out.join(QLatin1Char('|'));
+}
+
+// The obligatory entries with their group ("-" when alone).
+QString groupsOf(const SearchTermList &list)
+{
+    QStringList out;
+    for (const SearchTerm &term : list.entries) {
+        if (term.code == TermCode::Obligatory)
+            out << term.text + QLatin1Char(':') +
+                       (term.group < 0 ? QStringLiteral("-") : QString::number(term.group));
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+QList<WordGroup> godGroups()
+{
+    return {
+        {QStringLiteral("God"), {QStringLiteral("Allah"), {}, {}, {}, {}, {}, {}, {}, {}}},
+        {QStringLiteral("Lord"),
+         {QStringLiteral("Lord's"), QStringLiteral("and/or"), {}, {}, {}, {}, {}, {}, {}}},
+        {QStringLiteral("mercy"), {{}, QStringLiteral("compassion"), {}, {}, {}, {}, {}, {}, {}}}};
+}
+
+SearchRequest phraseRequest(const QString &phrase, const SearchCategories &categories)
+{
+    SearchOptions options;
+    options.categories = categories;
+    return planSearch(phrase, options, {});
+}
+
+// Texts in which hostile queries are looked for: each is a row of every searched table.
+const QStringList hostileTexts{
+    QStringLiteral("it's the mercy"),       QStringLiteral("50% of them"),
+    QStringLiteral("a_b and ab"),           QStringLiteral("dashes -- here"),
+    QStringLiteral("x'; drop table Q; --"), QStringLiteral("plain words only"),
+    QStringLiteral("MERCY abounds"),        QStringLiteral("stars * and 50 %")};
+
+} // namespace
+
+class SearchCoreTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splitsQueries_data();
+    void splitsQueries();
+    void keepsFiftyOneTerms();
+    void cleansQueries_data();
+    void cleansQueries();
+    void addsAlternateWords_data();
+    void addsAlternateWords();
+    void groupsAlternatesOfObligatoryTerms_data();
+    void groupsAlternatesOfObligatoryTerms();
+    void choosesWayAndTestedTerms_data();
+    void choosesWayAndTestedTerms();
+    void buildsScope_data();
+    void buildsScope();
+    void dialogClauseTexts();
+    void phraseSqlFrame_data();
+    void phraseSqlFrame();
+    void hostileQueriesFindTheirLiteralText_data();
+    void hostileQueriesFindTheirLiteralText();
+    void scopeAndCategoriesLimitTheHits();
+};
+
+void SearchCoreTest::splitsQueries_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("appendBlank");
+    QTest::addColumn<QString>("terms");
+    QTest::addColumn<QString>("lengthened");
+    const QString same;
+    QTest::newRow("obligatory and optional") << "+a +b /c" << true << "a:1|b:1|c:3|a:3|b:3"
+                                             << "+a +b /c  /a  /b ";
+    QTest::newRow("no repetition after a slash term") << "/b +a" << true << "b:3|a:1" << same;
+    QTest::newRow("text before the first operator") << "a +b" << true << "a:0|b:1" << same;
+    QTest::newRow("absent") << "+a\\b" << true << "a:1|b:2" << same;
+    QTest::newRow("doubled operator at the start") << "++a" << true << ":1|a:1" << same;
+    QTest::newRow("doubled operator inside") << "+a //b" << true << "a:1|:3|b:3|a:3"
+                                             << "+a //b  /a ";
+    QTest::newRow("operator at the end") << "a +" << true << "a:0|:1" << same;
+    QTest::newRow("operator alone") << "+" << true << ":1" << same;
+    QTest::newRow("repeated copies close the last term")
+        << "+a +b /c +d" << true << "a:1|b:1|c:3|d:1|a:3|b:3|d:3"
+        << "+a +b /c +d  /a  /b  /d  ";
+    QTest::newRow("plain phrase") << "mercy of God" << true << "mercy of God:0" << same;
+    QTest::newRow("empty") << "" << true << "" << same;
+    QTest::newRow("results window: last character is text") << "a+" << false << "a+:0" << same;
+    QTest::newRow("results window: one character") << "a" << false << "" << same;
+    QTest::newRow("results window keeps @") << "+god@ /x" << false << "god@:1|x:3|god@:3"
+                                            << "+god@ /x /god@ ";
+}
+
+void SearchCoreTest::splitsQueries()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, appendBlank);
+    QFETCH(QString, terms);
+    QFETCH(QString, lengthened);
+    QString text = appendBlank ? query + QLatin1Char(' ') : query;
+    const QString before = text;
+    QCOMPARE(described(splitSearchTerms(text)), terms);
+    QCOMPARE(text, lengthened.isNull() ? before : lengthened);
+}
+
+void SearchCoreTest::keepsFiftyOneTerms()
+{
+    QStringList typed;
+    for (int n = 1; n <= 60; ++n)
+        typed << QStringLiteral("+t%1").arg(n);
+    QString text = typed.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    SearchTermList list = splitSearchTerms(text);
+    QCOMPARE(list.entries.size(), SearchTermList::searchTermSlots);
+    QCOMPARE(list.lastIndex, 59);
+    QCOMPARE(list.entries.last().text, QStringLiteral("t51"));
+
+    // With a slash, the repeated copies stop at the last slot: the text stays bounded.
+    text = QStringLiteral("/x ") + typed.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    list = splitSearchTerms(text);
+    QCOMPARE(list.entries.size(), SearchTermList::searchTermSlots);
+    QVERIFY(text.size() < 1000);
+    QCOMPARE(list.entries.at(50).text, QStringLiteral("t50"));
+}
+
+void SearchCoreTest::cleansQueries_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("wholeWords");
+    QTest::newRow("folds with exact case") << QString::fromUtf8("ãÃîû") << "aAiu"
+                                           << "aAiu";
+    QTest::newRow("folds ignoring case") << QString::fromUtf8("Ärger Åse ä") << "arger ase a"
+                                         << "arger ase a";
+    QTest::newRow("apostrophes stay single") << "god's"
+                                             << "god's"
+                                             << "gods";
+    QTest::newRow("punctuation of the variants") << "a:b;c-d[e]f"
+                                                 << "a:b;c-d[e]f"
+                                                 << "a b c d e f";
+    QTest::newRow("other punctuation stays") << "god? (yes), \"no\"!"
+                                             << "god? (yes), \"no\"!"
+                                             << "god? (yes), \"no\"!";
+    QTest::newRow("sixteen blanks become one") << "a" + QString(16, u' ') + "b"
+                                               << "a" + QString(16, u' ') + "b"
+                                               << "a b";
+    QTest::newRow("seventeen blanks become two") << "a" + QString(17, u' ') + "b"
+                                                 << "a" + QString(17, u' ') + "b"
+                                                 << "a  b";
+    QTest::newRow("control characters")
+        << QStringLiteral("me") + QChar(0) + QStringLiteral("rcy\tof\r\nGod") + QChar(7)
+        << "mercy of  God"
+        << "mercy of God";
+}
+
+void SearchCoreTest::cleansQueries()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, kept);
+    QFETCH(QString, wholeWords);
+    QCOMPARE(cleanSearchQuery(query), kept);
+    QCOMPARE(wholeWordCleanup(cleanSearchQuery(query)), wholeWords);
+}
+
+void SearchCoreTest::addsAlternateWords_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("wholeWords");
+    QTest::addColumn<bool>("groupsReadable");
+    QTest::addColumn<bool>("secondGroup");
+    QTest::addColumn<QString>("expanded");
+    const bool one = false;
+    QTest::newRow("marked word") << "god@" << false << false << true << one << "+god +God +Allah ";
+    QTest::newRow("automatic mode") << "god" << true << false << true << one << "+god +God +Allah ";
+    QTest::newRow("absent term adds the similar words only")
+        << "\\god@" << false << false << true << one << "\\god \\Allah ";
+    QTest::newRow("optional term")
+        << "/mercy@" << false << false << true << one << "/mercy /compassion ";
+    QTest::newRow("text before the operators adds nothing")
+        << "god@ +mercy" << false << false << true << one << "god +mercy ";
+    QTest::newRow("blank after the operator, automatic")
+        << "+ god" << true << false << true << one << "+ god +God +Allah ";
+    QTest::newRow("marks inside one term")
+        << "god@ lord@" << false << false << true << one << "+god lord ";
+    QTest::newRow("every matching group adds its words")
+        << "god@" << false << false << true << true << "+god +God +Allah +Deity +god ";
+    QTest::newRow("group words as one term, apostrophes kept")
+        << "lord@" << false << false << true << one << "+lord +Lord +Lord's +and or ";
+    QTest::newRow("group words get the whole-word clean-up")
+        << "lord@" << false << true << true << one << "+lord +Lord +Lords +and or ";
+    QTest::newRow("no group") << "zeal@" << false << false << true << one << "+zeal ";
+    QTest::newRow("groups not readable") << "god@" << false << false << false << one << "+god ";
+}
+
+void SearchCoreTest::addsAlternateWords()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, automatic);
+    QFETCH(bool, wholeWords);
+    QFETCH(bool, groupsReadable);
+    QFETCH(bool, secondGroup);
+    QFETCH(QString, expanded);
+    QList<WordGroup> groups = groupsReadable ? godGroups() : QList<WordGroup>{};
+    if (secondGroup)
+        groups.append({QStringLiteral("Deity"), {QStringLiteral("god")}});
+    QCOMPARE(expandAlternateWords(query, groups, automatic, wholeWords).query, expanded);
+}
+
+void SearchCoreTest::groupsAlternatesOfObligatoryTerms_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("groups");
+    QTest::newRow("term and its alternates") << "+god@ +mercy"
+                                             << "god:0|mercy:-|God:0|Allah:0";
+    QTest::newRow("two terms with alternates")
+        << "+god@ +mercy@"
+        << "god:1|mercy:0|mercy:0|compassion:0|God:1|Allah:1";
+    QTest::newRow("a typed word of the group stays apart") << "+god@ +allah"
+                                                           << "god:0|allah:-|God:0|Allah:0";
+    QTest::newRow("with an optional term") << "+god@ /x"
+                                           << "god:0|God:0|Allah:0";
+}
+
+void SearchCoreTest::groupsAlternatesOfObligatoryTerms()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, groups);
+    const SearchRequest request = planSearch(query, SearchOptions{}, godGroups());
+    QCOMPARE(request.way, SearchWay::Operator);
+    QCOMPARE(groupsOf(request.terms), groups);
+}
+
+void SearchCoreTest::choosesWayAndTestedTerms_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("wholeWords");
+    QTest::addColumn<bool>("ignoreSpecial");
+    QTest::addColumn<SearchWay>("way");
+    QTest::addColumn<bool>("tested");
+    QTest::addColumn<QString>("terms");
+    QTest::newRow("phrase") << "mercy of God" << false << false << SearchWay::Phrase << true << "";
+    QTest::newRow("blanks only") << "   " << false << false << SearchWay::Phrase << false << "";
+    QTest::newRow("empty") << "" << false << false << SearchWay::Phrase << false << "";
+    QTest::newRow("operator") << "+mercy \\wrath" << false << false << SearchWay::Operator << true
+                              << "mercy:1|wrath:2";
+    QTest::newRow("absent alone") << "\\wrath" << false << false << SearchWay::Operator << true
+                                  << "wrath:2";
+    QTest::newRow("operator button after the word")
+        << "mercy+" << false << false << SearchWay::Operator << false << "mercy:0|:1";
+    QTest::newRow("only operators")
+        << "+ \\" << false << false << SearchWay::Operator << false << ":1|:2";
+    QTest::newRow("whole words: the query is one term")
+        << "mercy of God" << true << false << SearchWay::WholeWord << true << "mercy of God:1|:0";
+    QTest::newRow("whole words before ignore-special")
+        << "+a" << true << true << SearchWay::WholeWord << true << "a:1";
+    QTest::newRow("ignore-special")
+        << "god?" << false << true << SearchWay::IgnoreSpecial << true << "god?:1|:0";
+    QTest::newRow("whole words, nothing typed")
+        << "" << true << false << SearchWay::WholeWord << false << "";
+}
+
+void SearchCoreTest::choosesWayAndTestedTerms()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, wholeWords);
+    QFETCH(bool, ignoreSpecial);
+    QFETCH(SearchWay, way);
+    QFETCH(bool, tested);
+    QFETCH(QString, terms);
+    SearchOptions options;
+    options.wholeWords = wholeWords;
+    options.ignoreSpecial = ignoreSpecial;
+    const SearchRequest request = planSearch(query, options, {});
+    QCOMPARE(request.way, way);
+    QCOMPARE(request.hasTestedTerm(), tested);
+    QCOMPARE(described(request.terms), terms);
+    QCOMPARE(request.query, query + QLatin1Char(' '));
+}
+
+void SearchCoreTest::buildsScope_data()
+{
+    QTest::addColumn<ScopeOption>("option");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("text3");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("qualified");
+    QTest::addColumn<QString>("bare");
+    const auto all = ScopeOption::AllSuras;
+    const auto range = ScopeOption::RangeOfSuras;
+    const auto list = ScopeOption::SpecifiedSuras;
+    QTest::newRow("all suras ignore the boxes") << all << "5"
+                                                << "x"
+                                                << "abc" << true << ""
+                                                << "";
+    QTest::newRow("range") << range << "5"
+                           << "9"
+                           << "" << true << " and Lumtex.sura >= 5 and Lumtex.sura <= 9"
+                           << " and sura >= 5 and sura <= 9";
+    QTest::newRow("range with blanks") << range << " 5 "
+                                       << "9 "
+                                       << "" << true << " and Lumtex.sura >= 5 and Lumtex.sura <= 9"
+                                       << " and sura >= 5 and sura <= 9";
+    QTest::newRow("range open at the end")
+        << range << "110"
+        << ""
+        << "" << true << " and Lumtex.sura >= 110 and Lumtex.sura <= 114"
+        << " and sura >= 110 and sura <= 114";
+    QTest::newRow("range open at the start")
+        << range << ""
+        << "3"
+        << "" << true << " and Lumtex.sura >= 1 and Lumtex.sura <= 3"
+        << " and sura >= 1 and sura <= 3";
+    QTest::newRow("range without numbers") << range << ""
+                                           << ""
+                                           << "" << true << ""
+                                           << "";
+    QTest::newRow("range below 1") << range << "0"
+                                   << "9"
+                                   << "" << false << ""
+                                   << "";
+    QTest::newRow("range above 114") << range << "5"
+                                     << "115"
+                                     << "" << false << ""
+                                     << "";
+    QTest::newRow("range with letters") << range << "5a"
+                                        << "9"
+                                        << "" << false << ""
+                                        << "";
+    QTest::newRow("range reversed") << range << "9"
+                                    << "5"
+                                    << "" << false << ""
+                                    << "";
+    QTest::newRow("range overflowing") << range << "99999999999"
+                                       << "9"
+                                       << "" << false << ""
+                                       << "";
+    QTest::newRow("list") << list << ""
+                          << ""
+                          << "2,7" << true << "and (Lumtex.sura =2 or Lumtex.sura=7)"
+                          << "and (sura =2 or sura=7)";
+    QTest::newRow("list of one") << list << ""
+                                 << ""
+                                 << "114" << true << "and (Lumtex.sura =114)"
+                                 << "and (sura =114)";
+    QTest::newRow("list with blanks and empty items")
+        << list << ""
+        << ""
+        << " 2 , ,7," << true << "and (Lumtex.sura =2 or Lumtex.sura=7)"
+        << "and (sura =2 or sura=7)";
+    QTest::newRow("empty list") << list << ""
+                                << ""
+                                << " , " << true << ""
+                                << "";
+    QTest::newRow("list with letters") << list << ""
+                                       << ""
+                                       << "abc" << false << ""
+                                       << "";
+    QTest::newRow("list with SQL") << list << ""
+                                   << ""
+                                   << "2) or (1=1" << false << ""
+                                   << "";
+    QTest::newRow("list with a negative number") << list << ""
+                                                 << ""
+                                                 << "2,-7" << false << ""
+                                                 << "";
+}
+
+void SearchCoreTest::buildsScope()
+{
+    QFETCH(ScopeOption, option);
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, text3);
+    QFETCH(bool, accepted);
+    QFETCH(QString, qualified);
+    QFETCH(QString, bare);
+    QString message;
+    const std::optional<SuraScope> scope = parseSuraScope(option, text1, text2, text3, &message);
+    QCOMPARE(scope.has_value(), accepted);
+    if (!accepted) {
+        QVERIFY(message.contains(QLatin1String("1 to 114")));
+        return;
+    }
+    QCOMPARE(qualifiedScope(*scope), qualified);
+    QCOMPARE(bareScope(*scope), bare);
+}
+
+void SearchCoreTest::dialogClauseTexts()
+{
+    QCOMPARE(rangeClauseText(QStringLiteral("5"), QStringLiteral("9")),
+             QStringLiteral(" and Lumtex.sura >= 5 and Lumtex.sura <= 9"));
+    QCOMPARE(listClauseText(QStringLiteral("2,7")),
+             QStringLiteral("and (Lumtex.sura =2 or Lumtex.sura=7)"));
+    // Only digits and commas reach the clause the dialog shows.
+    QCOMPARE(listClauseText(QStringLiteral("2) or (1=1")),
+             QStringLiteral("and (Lumtex.sura =211)"));
+}
+
+void SearchCoreTest::phraseSqlFrame_data()
+{
+    QTest::addColumn<SearchText>("text");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("chronological");
+    QTest::addColumn<bool>("caseExact");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("verses, actual order")
+        << SearchText::Verses << "Moses" << false << false << ""
+        << "Select Lumtex.sura,Lumtex.verse,Lumtex.Words from Lumtex,Q where Lumtex.sura=Q.sura "
+           "and Lumtex.verse=Q.verse and instr(1,Q.Words,'Moses',1) order by "
+           "Lumtex.sura,Lumtex.verse";
+    QTest::newRow("subtitles with a range")
+        << SearchText::Subtitles << "Moses" << false << false << "2-5"
+        << "Select * from Headers where instr(1,header,'Moses',1) and sura >= 2 and sura <= 5 "
+           "order by sura,verse";
+    QTest::newRow("apostrophe doubled, letter case exact, chronological")
+        << SearchText::Lumtex << "don't" << true << true << "2-5"
+        << "Select Lumtex.sura,Lumtex.verse,Lumtex.Words from Lumtex,LumtexSch,SuraTable where "
+           "Lumtex.sura=SuraTable.chOrder and Lumtex.sura=LumtexSch.sura and "
+           "Lumtex.verse=LumtexSch.verse and instr(1,LumtexSch.Words,'don''t',0) and "
+           "Lumtex.sura >= 2 and Lumtex.sura <= 5 order by SuraTable.rvOrder,Lumtex.verse";
+    QTest::newRow("titles ignore the scope")
+        << SearchText::Titles << "Cow" << true << false << "2-5"
+        << "Select * from SuraTable where instr(1,Title,'Cow',1) order by rvOrder";
+}
+
+void SearchCoreTest::phraseSqlFrame()
+{
+    QFETCH(SearchText, text);
+    QFETCH(QString, phrase);
+    QFETCH(bool, chronological);
+    QFETCH(bool, caseExact);
+    QFETCH(QString, range);
+    QFETCH(QString, sql);
+    SearchOptions options;
+    options.chronological = chronological;
+    options.caseExact = caseExact;
+    if (!range.isEmpty()) {
+        const QStringList ends = range.split(QLatin1Char('-'));
+        options.scope = *parseSuraScope(ScopeOption::RangeOfSuras, ends.at(0), ends.at(1), {});
+    }
+    const SearchRequest request = planSearch(phrase, options, {});
+    QCOMPARE(phraseSearchSql(text, request), sql);
+    QVERIFY(categorySqlBuilder(request.way) == &phraseSearchSql);
+}
+
+// Every searched table holds the same sample texts, verses in suras 1 and 2; a hostile
+// query finds exactly the rows that hold it as text.
+class HostileFixture
+{
+public:
+    HostileFixture()
+    {
+        QVERIFY2(db->create(dir.filePath(QStringLiteral("fixture.ttb")), QString()),
+                 "fixture database");
+        QVERIFY(createLanguageSchema(*db));
+        Transaction rows(*db);
+        for (int n = 0; n < hostileTexts.size(); ++n) {
+            const int sura = n < 4 ? 1 : 2;
+            const int verse = n + 1;
+            const QString text = hostileTexts.at(n);
+            const QVariantList row{sura, verse, text};
+            QVERIFY(db->exec(QStringLiteral("INSERT INTO Q (Sura, Verse, Words) VALUES (?1,?2,?3)"),
+                             row));
+            QVERIFY(db->exec(
+                QStringLiteral("INSERT INTO LumtexSch (sura, verse, Words) VALUES (?1,?2,?3)"),
+                row));
+            QVERIFY(db->exec(QStringLiteral("INSERT INTO Lumtex (sura, verse, Words, YourNotes) "
+                                            "VALUES (?1,?2,'{\\rtf1 x}',?3)"),
+                             row));
+            QVERIFY(db->exec(
+                QStringLiteral("INSERT INTO Headers (Sura, Verse, header) VALUES (?1,?2,?3)"),
+                row));
+            QVERIFY(db->exec(
+                QStringLiteral("INSERT INTO Footers (Sura, Verse, footer) VALUES (?1,?2,?3)"),
+                row));
+            QVERIFY(db->exec(QStringLiteral("INSERT INTO SuraTable (ID, ChOrder, RvOrder, Title) "
+                                            "VALUES (?2,?2,?2,?3)"),
+                             row));
+            QVERIFY(db->exec(
+                QStringLiteral("INSERT INTO GlosIndex (Title, Number, Content) "
+                               "VALUES (?1,?2,?3)"),
+                {n % 2 ? QStringLiteral("Index") : QStringLiteral("Glossary"), verse, text}));
+            QVERIFY(db->exec(QStringLiteral("INSERT INTO Appendices (Appendix, Title, ID, Words) "
+                                            "VALUES (?2,'Page',?2,?3)"),
+                             row));
+            QVERIFY(db->exec(QStringLiteral("INSERT INTO Articles (Articles, Sura, Verse, Words) "
+                                            "VALUES ('Topic',?1,?2,?3)"),
+                             row));
+            QVERIFY(db->exec(QStringLiteral("INSERT INTO Articles1 (Articles, Sura, Verse, "
+                                            "Words) VALUES ('GeneralNotes',0,0,?3)"),
+                             row));
+        }
+        QVERIFY(rows.commit());
+    }
+
+    // The rows of a table whose column holds the text, letter case ignored: the engine's
+    // own test with the text bound, not written into the SQL.
+    int literalHits(const QString &table, const QString &column, const QString &text,
+                    const QString &filter = QString())
+    {
+        return db
+            ->scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE instr(1,%2,?1,1) > 0%3")
+                         .arg(table, column, filter),
+                     {text})
+            .toInt();
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<Database> db = std::make_shared<Database>();
+};
+
+void SearchCoreTest::hostileQueriesFindTheirLiteralText_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::newRow("apostrophe") << "it's";
+    QTest::newRow("lone apostrophe") << "'";
+    QTest::newRow("percent") << "50%";
+    QTest::newRow("lone percent") << "%";
+    QTest::newRow("underscore") << "a_b";
+    QTest::newRow("lone underscore") << "_";
+    QTest::newRow("comment") << "--";
+    QTest::newRow("statement") << "x'; drop table Q; --";
+    QTest::newRow("star") << "*";
+    QTest::newRow("letter case ignored") << "mercy";
+}
+
+void SearchCoreTest::hostileQueriesFindTheirLiteralText()
+{
+    QFETCH(QString, query);
+    HostileFixture fixture;
+    SearchResults results;
+    results.initialize(fixture.db);
+    SearchCategories all = SearchCategories::all();
+    results.run(phraseRequest(cleanSearchQuery(query), all));
+
+    struct Expected
+    {
+        SearchText text;
+        int hits;
+    };
+    const Expected expected[] = {
+        {SearchText::Verses,
+         fixture.literalHits(QStringLiteral("Q"), QStringLiteral("Words"), query)},
+        {SearchText::Lumtex,
+         fixture.literalHits(QStringLiteral("LumtexSch"), QStringLiteral("Words"), query)},
+        {SearchText::VerseNotes,
+         fixture.literalHits(QStringLiteral("Lumtex"), QStringLiteral("YourNotes"), query)},
+        {SearchText::GeneralNotes,
+         fixture.literalHits(QStringLiteral("Articles1"), QStringLiteral("Words"), query)},
+        {SearchText::Subtitles,
+         fixture.literalHits(QStringLiteral("Headers"), QStringLiteral("header"), query)},
+        {SearchText::Footnotes,
+         fixture.literalHits(QStringLiteral("Footers"), QStringLiteral("footer"), query)},
+        {SearchText::Pages,
+         fixture.literalHits(QStringLiteral("Appendices"), QStringLiteral("Words"), query)},
+        {SearchText::Titles,
+         fixture.literalHits(QStringLiteral("SuraTable"), QStringLiteral("Title"), query)},
+        {SearchText::Glossary,
+         fixture.literalHits(QStringLiteral("GlosIndex"), QStringLiteral("Content"), query,
+                             QStringLiteral(" AND Title='Glossary'"))},
+        {SearchText::Index,
+         fixture.literalHits(QStringLiteral("GlosIndex"), QStringLiteral("Content"), query,
+                             QStringLiteral(" AND Title='Index'"))},
+        {SearchText::Topics,
+         fixture.literalHits(QStringLiteral("Articles"), QStringLiteral("Words"), query)},
+    };
+    int total = 0;
+    for (const Expected &e : expected) {
+        QVERIFY2(results.queried(e.text), qPrintable(dataControlName(e.text)));
+        QVERIFY2(!results.failed(e.text), qPrintable(results.dataControl(e.text)->lastError()));
+        QCOMPARE(results.hitCount(e.text), e.hits);
+        total += e.hits;
+    }
+    QVERIFY(total > 0);
+    QVERIFY(fixture.db->hasTable(QStringLiteral("Q")));
+}
+
+void SearchCoreTest::scopeAndCategoriesLimitTheHits()
+{
+    HostileFixture fixture;
+    SearchResults results;
+    results.initialize(fixture.db);
+
+    SearchCategories some;
+    some.verses = some.notes = true;
+    SearchRequest request = phraseRequest(QStringLiteral("o"), some);
+    request.scope = *parseSuraScope(ScopeOption::SpecifiedSuras, {}, {}, QStringLiteral("2"));
+    results.run(request);
+    QVERIFY(!results.queried(SearchText::Lumtex));
+    QVERIFY(!results.queried(SearchText::Titles));
+    QVERIFY(results.queried(SearchText::GeneralNotes));
+    // Sura 2 holds the last four samples, three of them with an "o".
+    QCOMPARE(results.hitCount(SearchText::Verses), 3);
+    QCOMPARE(results.hitCount(SearchText::VerseNotes), 3);
+    // The general notes stand at sura 0: a scope leaves none.
+    QCOMPARE(results.hitCount(SearchText::GeneralNotes), 0);
+
+    // A text the database refuses fails alone.
+    QVERIFY(fixture.db->exec(QStringLiteral("DROP TABLE Headers")));
+    some.subtitles = true;
+    request.categories = some;
+    results.run(request);
+    QVERIFY(results.failed(SearchText::Subtitles));
+    QVERIFY(!results.failed(SearchText::Verses));
+    QCOMPARE(results.hitCount(SearchText::Verses), 3);
+}
+
+QTEST_GUILESS_MAIN(SearchCoreTest)
+#include "tst_searchcore.moc"
