@@ -17,6 +17,9 @@ struct MainWindowSearch
     // "&Search Selected Word/Phrase": the shared search dialog, preset for the selected
     // text, searches without showing itself.
     std::function<void(Velnora2 *owner, const QString &selectedText)> searchSelectedText;
+    // The reading pane after the highlight dialog was applied: ticks "Highlight Matches" of
+    // the shared search dialog.
+    std::function<void()> tickHighlightMatches;
 };
 
 MainWindowSearch &mainWindowSearch();

@@ -6,6 +6,7 @@
 #include "InstallationFolder.h"
 #include "LanguageConnection.h"
 #include "MainWindowRules.h"
+#include "MainWindowSearch.h"
 #include "ProcessLauncher.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
@@ -105,6 +106,10 @@ Velnora2::Velnora2(QWidget *parent) : QMainWindow(parent)
     m_tauto->setObjectName(QStringLiteral("tauto"));
 
     m_renderer = new Velnora2Renderer(this);
+    m_renderer->hooks().tickHighlightMatches = [] {
+        if (mainWindowSearch().tickHighlightMatches)
+            mainWindowSearch().tickHighlightMatches();
+    };
     m_cursor = new Velnora2Cursor(this);
     m_navigator = new Velnora2Navigator(this);
     m_emphasis = new Velnora2Emphasis(this);

@@ -1,3 +1,4 @@
+#include "SearchWindows.h"
 #include "StudyWindows.h"
 #include "frmAboutUs.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     // Hidden windows (the start-up window, main windows hidden by the exit question) stay
     // loaded; the program ends only where its windows say so.
     app.setQuitOnLastWindowClosed(false);
+    velnora::installSearchWindows();
     velnora::installStudyWindows();
     velnora::frmAboutUs start;
     start.show();

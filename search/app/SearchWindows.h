@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace velnora {
+
+class VNSearch;
+class Velnora2;
+
+// The program-wide search dialog that is never shown: created and loaded from the
+// settings at its first use, it searches a selection and holds the categories of the
+// last search and "Highlight Matches" for the other windows.
+VNSearch *sharedSearchDialog();
+
+// "Search (F2)": a new search dialog, loaded from the settings and shown modeless with
+// the main window as owner, at the main window's top-left corner while that window is in
+// its normal state.
+VNSearch *openSearchDialog(Velnora2 *owner);
+
+// "&Search Selected Word/Phrase": the shared dialog, preset for the text, searches it.
+void searchSelectedText(const QString &text);
+
+// Fills the main window's search hooks with the search windows. The program and the tests
+// call it once before the first main window opens.
+void installSearchWindows();
+
+} // namespace velnora
