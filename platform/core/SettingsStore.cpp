@@ -448,6 +448,15 @@ QString SettingsStore::value(const QString &app, const QString &section, const Q
 bool SettingsStore::setValue(const QString &app, const QString &section, const QString &key,
                              const QString &value) const
 {
+    return setValues(app, section, {{key, value}});
+}
+
+bool SettingsStore::setValues(const QString &app, const QString &section,
+                              const QList<std::pair<QString, QString>> &values) const
+{
+    if (values.isEmpty())
+        return true;
+    const QString &key = values.first().first;
     if (!QDir().mkpath(m_root)) {
         qWarning().noquote() << QStringLiteral("Velnora: the settings folder %1 cannot be made.")
                                     .arg(QDir::toNativeSeparators(m_root));
@@ -481,7 +490,8 @@ bool SettingsStore::setValue(const QString &app, const QString &section, const Q
         snap.document = {};
     }
 
-    snap.document.set(section, key, value);
+    for (const auto &[name, value] : values)
+        snap.document.set(section, name, value);
     const QByteArray bytes = serialise(app, snap.document);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
@@ -507,6 +517,12 @@ bool saveSetting(const QString &app, const QString &section, const QString &key,
                  const QString &value)
 {
     return SettingsStore().setValue(app, section, key, value);
+}
+
+bool saveSettings(const QString &app, const QString &section,
+                  const QList<std::pair<QString, QString>> &values)
+{
+    return SettingsStore().setValues(app, section, values);
 }
 
 } // namespace velnora

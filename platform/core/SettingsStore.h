@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace velnora {
 
@@ -32,6 +35,9 @@ public:
                   const QString &defaultValue = {}) const;
     bool setValue(const QString &app, const QString &section, const QString &key,
                   const QString &value) const;
+    // Several keys of one section in one write: all are stored or none.
+    bool setValues(const QString &app, const QString &section,
+                   const QList<std::pair<QString, QString>> &values) const;
 
     // The file that holds an application's values (it may not exist yet).
     QString filePath(const QString &app) const;
@@ -51,5 +57,7 @@ QString getSetting(const QString &app, const QString &section, const QString &ke
                    const QString &defaultValue = {});
 bool saveSetting(const QString &app, const QString &section, const QString &key,
                  const QString &value);
+bool saveSettings(const QString &app, const QString &section,
+                  const QList<std::pair<QString, QString>> &values);
 
 } // namespace velnora

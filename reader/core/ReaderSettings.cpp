@@ -30,6 +30,11 @@ bool saveProgramSetting(const QString &section, const QString &key, const QStrin
     return saveSetting(programSettingsName(), section, key, value);
 }
 
+bool saveProgramSettings(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    return saveSettings(programSettingsName(), section, values);
+}
+
 QString buildProgressText()
 {
     const QString name = buildProgressName();

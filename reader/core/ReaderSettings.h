@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,6 +22,8 @@ bool saveReaderSetting(const QString &key, const QString &value);
 // Roots whose application is the program name ("Search Config", "about us", "Gem").
 QString programSetting(const QString &section, const QString &key);
 bool saveProgramSetting(const QString &section, const QString &key, const QString &value);
+// Several keys of one section in one write.
+bool saveProgramSettings(const QString &section, const QList<std::pair<QString, QString>> &values);
 
 // The search dialog's section under the program name, and its key "Highlight Matches",
 // which the reading pane writes too.

@@ -63,8 +63,10 @@ VNSearch::VNSearch(QWidget *parent) : QDialog(parent)
     buildControls();
     connectRules();
 
+    // The design size, wide enough for every caption in the fonts at hand.
     const double dpi = logicalDpiX();
-    setFixedSize(twipsToPixels(11310, dpi), twipsToPixels(7860, dpi));
+    setFixedSize(
+        QSize(twipsToPixels(11310, dpi), twipsToPixels(7860, dpi)).expandedTo(minimumSizeHint()));
     // The start-up position, centred on the screen; the shared dialog keeps it.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -73,7 +75,6 @@ VNSearch::VNSearch(QWidget *parent) : QDialog(parent)
     m_simAdodc->setObjectName(QStringLiteral("SimAdodc"));
 
     get_settings();
-    initialize();
     if (m_op[0]->isChecked()) {
         clearScopeBox(m_text1);
         clearScopeBox(m_text2);

@@ -117,7 +117,7 @@ void VNSearch::get_settings()
 
 void VNSearch::save_settings()
 {
-    const std::pair<QString, QString> values[] = {
+    const QList<std::pair<QString, QString>> values = {
         {searchKey::txtSearch, m_txtSearch->currentText()},
         {searchKey::custText, m_custText->text()},
         {searchKey::opSel, m_opsel->text()},
@@ -148,8 +148,7 @@ void VNSearch::save_settings()
         {searchKey::opOrder1, storedOption(m_opOrder[1]->isChecked())},
         {searchKey::checkSeperate, storedCheck(m_checkSeperate->isChecked())},
     };
-    for (const auto &[key, value] : values)
-        skipOnFail([&] { saveSearchSetting(key, value); });
+    skipOnFail([&] { saveSearchSettings(values); });
     skipOnFail([&] { saveReaderSetting(searchKey::customs, m_custText->text()); });
 }
 

@@ -14,4 +14,9 @@ bool saveSearchSetting(const QString &key, const QString &value)
     return saveProgramSetting(searchConfigSection(), key, value);
 }
 
+bool saveSearchSettings(const QList<std::pair<QString, QString>> &values)
+{
+    return saveProgramSettings(searchConfigSection(), values);
+}
+
 } // namespace velnora

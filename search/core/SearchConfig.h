@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QList>
 #include <QString>
 
 namespace velnora {
@@ -43,6 +44,8 @@ inline constexpr QLatin1String customs{"customs"};
 
 QString searchSetting(const QString &key);
 bool saveSearchSetting(const QString &key, const QString &value);
+// Several keys in one write.
+bool saveSearchSettings(const QList<std::pair<QString, QString>> &values);
 
 // The stored forms of a check box and an option button.
 inline QString storedCheck(bool ticked)

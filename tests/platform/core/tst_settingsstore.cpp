@@ -209,6 +209,26 @@ private Q_SLOTS:
         QCOMPARE(getSetting(app, sec, QStringLiteral("VWSize"), QStringLiteral("10.5")), QString());
     }
 
+    void severalKeysInOneWrite()
+    {
+        test::TempSettingsRoot root;
+        const QString app = QStringLiteral("Velnora");
+        const QString sec = QStringLiteral("Search Config");
+        QVERIFY(saveSetting(app, sec, QStringLiteral("check1"), QStringLiteral("1")));
+        QVERIFY(saveSetting(app, QStringLiteral("Gem"), QStringLiteral("check1"),
+                            QStringLiteral("kept")));
+        QVERIFY(saveSettings(app, sec,
+                             {{QStringLiteral("CHECK1"), QStringLiteral("0")},
+                              {QStringLiteral("op(1)"), QStringLiteral("True")},
+                              {QStringLiteral("txtSearch"), QStringLiteral("a = b; [c]")}}));
+        QCOMPARE(getSetting(app, sec, QStringLiteral("check1")), QStringLiteral("0"));
+        QCOMPARE(getSetting(app, sec, QStringLiteral("OP(1)")), QStringLiteral("True"));
+        QCOMPARE(getSetting(app, sec, QStringLiteral("txtSearch")), QStringLiteral("a = b; [c]"));
+        QCOMPARE(getSetting(app, QStringLiteral("Gem"), QStringLiteral("check1")),
+                 QStringLiteral("kept"));
+        QVERIFY(saveSettings(app, sec, {}));
+    }
+
     void rootFollowsEnvironmentAtCallTime()
     {
         QTemporaryDir home;

@@ -272,6 +272,12 @@ void SearchWindowsTest::searchKeyOpensADialog()
              QStringLiteral("Search Multiple Words/Phrases within a Continuous Set of Verses "
                             "Specified"));
     QVERIFY(child<QPushButton>(dialog, "cmdSearch")->isDefault());
+
+    // Enter in the query box searches.
+    typeQuery(dialog, rareWord);
+    QTest::keyClick(child<QComboBox>(dialog, "txtSearch")->lineEdit(), Qt::Key_Return);
+    QCOMPARE(dialog->lastSearch().route, SearchRoute::Apart);
+    QVERIFY(!dialog->isVisible());
     m_window->showMaximized();
 }
 
