@@ -22,6 +22,15 @@ int opOf(QChar c)
 
 } // namespace
 
+bool SearchTermList::hasTestedTerm() const
+{
+    for (const SearchTerm &term : entries) {
+        if (term.isTested())
+            return true;
+    }
+    return false;
+}
+
 bool hasSearchOperator(const QString &query)
 {
     for (QChar c : query) {
@@ -31,16 +40,10 @@ bool hasSearchOperator(const QString &query)
     return false;
 }
 
-QList<SearchTerm> splitSearchTerms(const QString &query, int capacity)
+SearchTermList splitSearchTerms(QString &text, int capacity, bool markAlternates)
 {
-    QList<SearchTerm> terms;
-    if (capacity < 1)
-        return terms;
-    QString text = query;
-    const bool repeatRequired = query.contains(u'/');
-    QString current;
-    qsizetype index = 0;
-    bool required = false;
+    SearchTermList list;
+    QList<SearchTerm> &terms = list.entries;
     auto slot = [&](qsizetype i) -> SearchTerm * {
         if (i >= capacity)
             return nullptr;
@@ -48,6 +51,15 @@ QList<SearchTerm> splitSearchTerms(const QString &query, int capacity)
             terms.append(SearchTerm());
         return &terms[i];
     };
+    auto store = [&](SearchTerm *term, const QString &current, int start) {
+        term->text = markAlternates && !current.contains(u'@') ? u'@' + current : current;
+        term->start = start;
+    };
+    const bool repeatRequired = text.contains(u'/');
+    QString current;
+    int start = 0;
+    qsizetype index = 0;
+    bool required = false;
     // Positions count from 1 as the query language defines them; the repeated terms
     // lengthen the text while it is read, so its size is taken anew each time.
     qsizetype p = 1;
@@ -61,7 +73,7 @@ QList<SearchTerm> splitSearchTerms(const QString &query, int capacity)
         }
         if (p != 1) {
             if (SearchTerm *term = slot(index)) {
-                term->text = current;
+                store(term, current, start);
                 if (repeatRequired && required)
                     text += QStringLiteral(" /") + current;
             }
@@ -72,15 +84,26 @@ QList<SearchTerm> splitSearchTerms(const QString &query, int capacity)
             term->op = op;
         required = op == SearchTerm::Required;
         ++p;
+        start = int(p - 1);
     }
     if (p == text.size() && p != 1) {
         if (SearchTerm *term = slot(index))
-            term->text = current + text[p - 1];
+            store(term, current + text[p - 1], start);
+        list.lastIndex = int(index);
     }
-    if (terms.isEmpty())
-        slot(0);
     for (SearchTerm &term : terms)
         term.text = vbTrim(term.text);
+    return list;
+}
+
+QList<SearchTerm> splitSearchTerms(const QString &query, int capacity)
+{
+    if (capacity < 1)
+        return {};
+    QString text = query;
+    QList<SearchTerm> terms = splitSearchTerms(text, capacity, false).entries;
+    if (terms.isEmpty())
+        terms.append(SearchTerm());
     return terms;
 }
 

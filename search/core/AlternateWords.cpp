@@ -2,6 +2,7 @@
 
 #include "QueryCleanup.h"
 #include "Recordset.h"
+#include "SearchTerms.h"
 #include "VbConvert.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ AlternateWordsQuery expandAlternateWords(const QString &cleanQuery, const QList<
     QString text = cleanQuery + QLatin1Char(' ');
     if (!hasSearchOperator(text))
         text.prepend(QLatin1Char('+'));
-    const SearchTermList terms = splitSearchTerms(text, automatic);
+    const SearchTermList terms = splitSearchTerms(text, searchTermSlots, automatic);
 
     struct Pending
     {
@@ -56,16 +57,16 @@ AlternateWordsQuery expandAlternateWords(const QString &cleanQuery, const QList<
         int wordsTo;
     };
     QList<Pending> pending;
-    const int last = std::min(terms.lastIndex, SearchTermList::searchTermSlots - 1);
+    const int last = std::min(terms.lastIndex, searchTermSlots - 1);
     for (int i = last; i >= 0; --i) {
         const SearchTerm &term = terms.entries.at(i);
-        if (!term.text.contains(QLatin1Char('@')) || term.code == TermCode::None)
+        if (!term.text.contains(QLatin1Char('@')) || term.op == SearchTerm::None)
             continue;
         QString bare = term.text;
         bare = cleanGroupWord(bare.remove(QLatin1Char('@')), wholeWordVariant);
-        const QChar op = term.code == TermCode::Obligatory ? QLatin1Char('+')
-                         : term.code == TermCode::Absent   ? QLatin1Char('\\')
-                                                           : QLatin1Char('/');
+        const QChar op = term.op == SearchTerm::Required ? QLatin1Char('+')
+                         : term.op == SearchTerm::Absent ? QLatin1Char('\\')
+                                                         : QLatin1Char('/');
         const int from = int(text.size());
         for (const WordGroup &group : groups) {
             QStringList words{cleanGroupWord(group.word, wholeWordVariant)};
@@ -74,12 +75,12 @@ AlternateWordsQuery expandAlternateWords(const QString &cleanQuery, const QList<
             if (!belongsTo(bare, words))
                 continue;
             // An obligatory term adds the group's own word too; the others only the similars.
-            for (int w = term.code == TermCode::Obligatory ? 0 : 1; w < words.size(); ++w) {
+            for (int w = term.op == SearchTerm::Required ? 0 : 1; w < words.size(); ++w) {
                 if (!words.at(w).isEmpty())
                     text += op + words.at(w) + QLatin1Char(' ');
             }
         }
-        if (term.code == TermCode::Obligatory && text.size() > from)
+        if (term.op == SearchTerm::Required && text.size() > from)
             pending.append({term.start, from, int(text.size())});
     }
 
@@ -109,7 +110,7 @@ void assignAlternateGroups(SearchTermList &terms, const AlternateWordsQuery &exp
     for (int g = 0; g < expanded.obligatoryGroups.size(); ++g) {
         const AlternateWordsQuery::Span &span = expanded.obligatoryGroups.at(g);
         for (SearchTerm &term : terms.entries) {
-            if (term.code != TermCode::Obligatory)
+            if (term.op != SearchTerm::Required)
                 continue;
             if (term.start == span.termStart ||
                 (term.start >= span.wordsFrom && term.start < span.wordsTo))

@@ -1,5 +1,6 @@
 #include "QueryCleanup.h"
 
+#include "SearchTerms.h"
 #include "VbConvert.h"
 
 namespace velnora {
@@ -56,12 +57,6 @@ QString wholeWordCleanup(const QString &query)
     for (int pass = 0; pass < 4; ++pass)
         clean.replace(QLatin1String("  "), QLatin1String(" "));
     return clean;
-}
-
-bool hasSearchOperator(const QString &query)
-{
-    return query.contains(QLatin1Char('+')) || query.contains(QLatin1Char('\\')) ||
-           query.contains(QLatin1Char('/'));
 }
 
 QString cleanSearchQuery(const QString &query)

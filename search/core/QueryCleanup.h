@@ -18,9 +18,6 @@ QString stripControlCharacters(const QString &query);
 // "[" and "]" made a blank, then four passes that each make every pair of blanks one.
 QString wholeWordCleanup(const QString &query);
 
-// Whether the query holds one of the operator characters "+", "\" or "/".
-bool hasSearchOperator(const QString &query);
-
 // The query the dialog keeps and gives back to its box: control characters stripped and
 // accents folded. Apostrophes stay single: they are doubled only where the query stands
 // inside an SQL literal.

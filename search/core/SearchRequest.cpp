@@ -65,12 +65,12 @@ SearchRequest planSearch(const QString &query, const SearchOptions &options,
         return request;
     }
     const bool operators = hasSearchOperator(request.query);
-    request.terms = splitSearchTerms(request.query);
+    request.terms = splitSearchTerms(request.query, searchTermSlots, false);
     if (alternates)
         assignAlternateGroups(request.terms, expanded);
     if (!operators && !request.terms.entries.isEmpty()) {
         // The whole query is one obligatory term; the slot after it stays empty.
-        request.terms.entries[0].code = TermCode::Obligatory;
+        request.terms.entries[0].op = SearchTerm::Required;
         request.terms.entries.append(SearchTerm{});
         ++request.terms.lastIndex;
     }
@@ -81,7 +81,7 @@ SearchRequest planComprehensiveSearch(const QString &query, const SearchOptions 
 {
     SearchRequest request = requestFor(options);
     request.query = query + QLatin1Char(' ');
-    request.terms = splitSearchTerms(request.query);
+    request.terms = splitSearchTerms(request.query, searchTermSlots, false);
     request.query = request.queryAsLeft();
     return request;
 }

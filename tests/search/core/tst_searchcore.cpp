@@ -29,7 +29,7 @@ QString described(const SearchTermList &list)
 {
     QStringList out;
     for (const SearchTerm &term : list.entries)
-        out << term.text + QLatin1Char(':') + QString::number(int(term.code));
+        out << term.text + QLatin1Char(':') + QString::number(term.op);
     return out.join(QLatin1Char('|'));
 }
 
@@ -38,7 +38,7 @@ QString groupsOf(const SearchTermList &list)
 {
     QStringList out;
     for (const SearchTerm &term : list.entries) {
-        if (term.code == TermCode::Obligatory)
+        if (term.op == SearchTerm::Required)
             out << term.text + QLatin1Char(':') +
                        (term.group < 0 ? QStringLiteral("-") : QString::number(term.group));
     }
@@ -132,7 +132,7 @@ void SearchCoreTest::splitsQueries()
     QFETCH(QString, lengthened);
     QString text = appendBlank ? query + QLatin1Char(' ') : query;
     const QString before = text;
-    QCOMPARE(described(splitSearchTerms(text)), terms);
+    QCOMPARE(described(splitSearchTerms(text, searchTermSlots, false)), terms);
     QCOMPARE(text, lengthened.isNull() ? before : lengthened);
 }
 
@@ -142,15 +142,15 @@ void SearchCoreTest::keepsFiftyOneTerms()
     for (int n = 1; n <= 60; ++n)
         typed << QStringLiteral("+t%1").arg(n);
     QString text = typed.join(QLatin1Char(' ')) + QLatin1Char(' ');
-    SearchTermList list = splitSearchTerms(text);
-    QCOMPARE(list.entries.size(), SearchTermList::searchTermSlots);
+    SearchTermList list = splitSearchTerms(text, searchTermSlots, false);
+    QCOMPARE(list.entries.size(), searchTermSlots);
     QCOMPARE(list.lastIndex, 59);
     QCOMPARE(list.entries.last().text, QStringLiteral("t51"));
 
     // With a slash, the repeated copies stop at the last slot: the text stays bounded.
     text = QStringLiteral("/x ") + typed.join(QLatin1Char(' ')) + QLatin1Char(' ');
-    list = splitSearchTerms(text);
-    QCOMPARE(list.entries.size(), SearchTermList::searchTermSlots);
+    list = splitSearchTerms(text, searchTermSlots, false);
+    QCOMPARE(list.entries.size(), searchTermSlots);
     QVERIFY(text.size() < 1000);
     QCOMPARE(list.entries.at(50).text, QStringLiteral("t50"));
 }
