@@ -15,8 +15,8 @@
 #include "SearchResults.h"
 #include "SearchWindows.h"
 #include "SkipFailedStep.h"
+#include "SqlText.h"
 #include "Velnora2.h"
-#include "Velnora2Renderer.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -154,7 +154,7 @@ SearchOutcome VNSearch::runSearch()
     if (!m_checkSeperate->isChecked()) {
         skipOnFail([&] {
             if (Velnora2 *main = currentMainWindow())
-                main->renderer()->setHighlightDialogApplied(false);
+                main->resetfrmAEHon();
         });
     }
 
@@ -195,12 +195,16 @@ SearchOutcome VNSearch::searchApart(const QString &query)
         return refuse(QString::fromUtf16(emptyQueryMessage), m_keptQuery);
 
     outcome.route = SearchRoute::Apart;
+    skipOnFail([&] {
+        if (Velnora2 *main = currentMainWindow())
+            main->OFFson();
+    });
     outcome.results = std::make_shared<SearchResults>();
     m_results = outcome.results;
     SearchSnapshot snapshot;
     snapshot.query = query;
     QString split = query;
-    snapshot.terms = splitSearchTerms(split);
+    snapshot.terms = splitSearchTerms(split, searchTermSlots, false);
     snapshot.highlightMatches = m_check5->isChecked();
     snapshot.wholeWords = m_check2->isChecked();
     snapshot.ignoreSpecial = m_check3->isChecked();
@@ -256,6 +260,8 @@ SearchOutcome VNSearch::searchIntoMainWindow(const QString &query)
                 main->setFocus();
             }
         });
+        // The emphasis takes the query as it would stand in SQL text.
+        skipOnFail([&] { main->colorMV(sqlQuote(outcome.request.queryAsLeft())); });
         skipOnFail([&] { main->TopicOFF(); });
         hide();
     }

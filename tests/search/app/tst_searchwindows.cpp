@@ -13,6 +13,7 @@
 #include "SettingsStore.h"
 #include "VNSearch.h"
 #include "Velnora2.h"
+#include "Velnora2Emphasis.h"
 #include "Velnora2Renderer.h"
 #include "WindowRegistry.h"
 
@@ -189,7 +190,8 @@ void SearchWindowsTest::initTestCase()
     installSearchWindows();
     m_app = new AppFixture;
     writeCss(2500);
-    const QString verse = QStringLiteral("[5:3] The ") + rareWord + QStringLiteral(" sang.");
+    const QString verse =
+        QStringLiteral("[5:3] The ") + rareWord + QStringLiteral(" sang of god's making.");
     QVERIFY(execSql(QStringLiteral("update Q set Words=?1 where sura=5 and verse=3"), {verse}));
     QVERIFY(
         execSql(QStringLiteral("update LumtexSch set Words=?1 where sura=5 and verse=3"), {verse}));
@@ -649,8 +651,24 @@ void SearchWindowsTest::mainWindowModeShowsTheFirstHit()
     QCOMPARE(shown->text(QStringLiteral("verse")), QStringLiteral("3"));
     QVERIFY(m_window->Msg2()->text().contains(rareWord));
     QVERIFY(!m_window->renderer()->highlightDialogApplied());
+    QCOMPARE(m_window->emphasis()->highlightPhrase(), rareWord);
     QVERIFY(!dialog->isVisible());
     QVERIFY(!dialog->results());
+
+    // A search shown apart ends the main window's emphasis.
+    VNSearch *apart = openDialog();
+    typeQuery(apart, QStringLiteral("+god's /") + rareWord);
+    setTicked(apart, "checkSeperate", true);
+    QCOMPARE(apart->RunSearch().route, SearchRoute::Apart);
+    QCOMPARE(m_window->emphasis()->highlightPhrase(), QString());
+    QCOMPARE(m_window->emphasis()->lastTermIndex(), -1);
+
+    // The query handed to the main window keeps its apostrophes single.
+    VNSearch *phrase = openDialog();
+    typeQuery(phrase, QStringLiteral("god's making"));
+    setTicked(phrase, "checkSeperate", false);
+    QCOMPARE(phrase->RunSearch().route, SearchRoute::MainWindow);
+    QCOMPARE(m_window->emphasis()->highlightPhrase(), QStringLiteral("god's making"));
 }
 
 void SearchWindowsTest::mainWindowModeWithoutHits()
