@@ -1,5 +1,6 @@
 #include "frmAEH.h"
 
+#include "DesignLook.h"
 #include "SkipFailedStep.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
@@ -27,14 +28,7 @@ frmAEH::frmAEH(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Highlight Option"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    setFont(font);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-    setAutoFillBackground(true);
+    applyDesignLook(this);
 
     const double dpi = logicalDpiX();
     auto place = [dpi](QWidget *w, int left, int top, int width, int height) {

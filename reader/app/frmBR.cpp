@@ -2,6 +2,7 @@
 
 #include "DataControl.h"
 #include "Database.h"
+#include "DesignLook.h"
 #include "DialogService.h"
 #include "FileExists.h"
 #include "LanguageConnection.h"
@@ -57,14 +58,7 @@ frmBR::frmBR(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmBR"));
     setWindowTitle(QStringLiteral("Backup, Restore, or Share Your Personal Notes & Topics"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    setFont(font);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    applyDesignLook(this);
     setFixedSize(twipsToPixels(10200), twipsToPixels(3900));
 
     m_frame2 = new QGroupBox(QStringLiteral("What do you want to do?"), this);

@@ -1,6 +1,7 @@
 #include "frmJLoc.h"
 
 #include "DataControl.h"
+#include "DesignLook.h"
 #include "DialogService.h"
 #include "JumpRules.h"
 #include "Recordset.h"
@@ -41,14 +42,7 @@ frmJLoc::frmJLoc(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Jump to a Location"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    setFont(font);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-    setAutoFillBackground(true);
+    applyDesignLook(this);
 
     const double dpi = logicalDpiX();
     auto place = [dpi](QWidget *w, int left, int top, int width, int height) {

@@ -1,6 +1,7 @@
 #include "VNSearch.h"
 
 #include "DataControl.h"
+#include "DesignLook.h"
 #include "QueryCleanup.h"
 #include "SearchResults.h"
 #include "SearchWindows.h"
@@ -51,14 +52,7 @@ VNSearch::VNSearch(QWidget *parent) : QDialog(parent)
     setWindowTitle(QString::fromUtf8(dialogCaption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    setFont(font);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-    setAutoFillBackground(true);
+    applyDesignLook(this);
 
     buildControls();
     connectRules();
