@@ -309,6 +309,15 @@ void VNSearch::chooseScope(ScopeOption option)
     }
 }
 
+ScopeOption VNSearch::chosenScope() const
+{
+    for (std::size_t n = 0; n < m_op.size(); ++n) {
+        if (m_op[n]->isChecked())
+            return static_cast<ScopeOption>(n);
+    }
+    return ScopeOption::AllSuras;
+}
+
 void VNSearch::appendOperator(QChar op)
 {
     m_txtSearch->setEditText(m_txtSearch->currentText() + op);

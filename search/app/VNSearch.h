@@ -97,6 +97,7 @@ private:
     void variantToggled(QCheckBox *box, bool ticked);
     void comprehensiveToggled(bool ticked);
     void chooseScope(ScopeOption option);
+    ScopeOption chosenScope() const;
     void scopeBoxEdited(QLineEdit *box);
     void appendOperator(QChar op);
     // Empties a scope box without counting it as edited.
@@ -119,6 +120,7 @@ private:
     // alternate words read when asked for.
     SearchRequest settle(const QString &query);
     void finish(const QString &query);
+    void connectLanguage();
     bool firstUseBuildRunning() const;
     bool ignoresEverything(const QString &query) const;
 

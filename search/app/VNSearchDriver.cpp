@@ -79,11 +79,17 @@ bool VNSearch::ignoresEverything(const QString &query) const
     return anySpecial && !anyOther;
 }
 
+void VNSearch::connectLanguage()
+{
+    // A connection of its own for each search, so that it follows the language chosen.
+    skipOnFail([&] { connectToLanguage(m_simAdodc); });
+}
+
 void VNSearch::initialize()
 {
     skipOnFail([&] {
-        // A connection of its own for each search, so that it follows the language chosen.
-        connectToLanguage(m_simAdodc);
+        if (!m_simAdodc->hasConnection())
+            connectToLanguage(m_simAdodc);
         if (m_results)
             m_results->initialize(m_simAdodc->database());
     });
@@ -139,12 +145,12 @@ SearchOutcome VNSearch::runSearch()
         return refuse(QString::fromUtf16(firstUseMessage), typed);
 
     // The scope is built from the sura numbers now; what the settings hold is never run.
+    // The comprehensive search reads every sura.
     QString scopeMessage;
     const std::optional<SuraScope> scope =
-        parseSuraScope(static_cast<ScopeOption>(m_op[1]->isChecked()   ? 1
-                                                : m_op[2]->isChecked() ? 2
-                                                                       : 0),
-                       m_text1->text(), m_text2->text(), m_text3->text(), &scopeMessage);
+        m_checkAdv->isChecked() ? SuraScope{}
+                                : parseSuraScope(chosenScope(), m_text1->text(), m_text2->text(),
+                                                 m_text3->text(), &scopeMessage);
     if (!scope)
         return refuse(scopeMessage, typed);
 
@@ -180,6 +186,7 @@ SearchOutcome VNSearch::runSearch()
         query = wholeWordCleanup(query);
 
     m_scope = *scope;
+    connectLanguage();
     if (m_checkAdv->isChecked())
         return searchComprehensive(query);
     if (!m_presetSearch)

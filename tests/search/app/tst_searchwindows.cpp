@@ -172,6 +172,7 @@ private Q_SLOTS:
     void separateWindowSearchesTheTickedCategories();
     void queryBoxAfterTheSearch_data();
     void queryBoxAfterTheSearch();
+    void alternateWordsFromTheWordGroups();
     void mainWindowModeShowsTheFirstHit();
     void mainWindowModeWithoutHits();
     void scopeFromTheBoxesOnly();
@@ -205,6 +206,9 @@ void SearchWindowsTest::initTestCase()
     QVERIFY(execSql(QStringLiteral("update Footers set footer=?1 where ID=(select min(ID) from "
                                    "Footers where sura=9)"),
                     {QStringLiteral("*9:1 The ") + rareWord + QStringLiteral(" again.")}));
+    QVERIFY(execSql(QStringLiteral("insert into SimWords (\"Word/Phrase\", Similar1) values "
+                                   "(?1, 'songbird')"),
+                    {rareWord}));
     m_window = m_app->openFirstMainWindow();
     QVERIFY(m_window);
 }
@@ -627,6 +631,25 @@ void SearchWindowsTest::queryBoxAfterTheSearch()
     QCOMPARE(list->itemText(list->count() - 1), box);
     QCOMPARE(searchSetting(searchKey::txtSearch), box);
     QCOMPARE(outcome.results->snapshot().query, box);
+}
+
+void SearchWindowsTest::alternateWordsFromTheWordGroups()
+{
+    VNSearch *dialog = openDialog();
+    typeQuery(dialog, QStringLiteral("/zebrafinch@ /sang"));
+    const SearchOutcome outcome = dialog->RunSearch();
+    QCOMPARE(outcome.request.way, SearchWay::Operator);
+    QCOMPARE(outcome.request.queryAsLeft(), QStringLiteral("/zebrafinch /sang /songbird"));
+    typeQuery(dialog, QStringLiteral("+songbird /sang"));
+    setTicked(dialog, "checkAlt", true);
+    const SearchTermList terms = dialog->RunSearch().request.terms;
+    QStringList grouped;
+    for (const SearchTerm &term : terms.entries) {
+        if (term.group >= 0)
+            grouped << term.text;
+    }
+    QCOMPARE(grouped, (QStringList{"songbird", rareWord, "songbird"}));
+    QCOMPARE(query(dialog), QStringLiteral("+songbird /sang"));
 }
 
 void SearchWindowsTest::mainWindowModeShowsTheFirstHit()
