@@ -1,5 +1,6 @@
 #include "ToolWindowFrame.h"
 
+#include "DesignLook.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
@@ -16,14 +17,7 @@ void setUpToolWindow(QDialog *window, const QString &objectName, const QString &
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    window->setFont(font);
-    QPalette background = window->palette();
-    background.setColor(QPalette::Window, Qt::white);
-    window->setPalette(background);
-    window->setAutoFillBackground(true);
+    applyDesignLook(window);
     const double dpi = window->logicalDpiX();
     window->resize(twipsToPixels(widthTwips, dpi), twipsToPixels(heightTwips, dpi));
 }
