@@ -70,6 +70,12 @@ PrintChoice DialogService::printDialog(QPrinter *printer, const QString &title,
     return showPrintDialog(printer, titleOrDefault(title), selectionPreset, parent);
 }
 
+std::optional<qint32> DialogService::pickColor(QObject *picker, const QString &title,
+                                               qint32 defaultColor, QWidget *parent)
+{
+    return showColorPicker(picker, title, defaultColor, parent);
+}
+
 DialogService &dialogs()
 {
     if (DialogService *replacement = ServiceSlot<DialogService>::replacement())

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QObject;
 class QPrinter;
 class QWidget;
 
@@ -76,6 +77,13 @@ public:
     PrintChoice printDialog(QPrinter *printer, const QString &title = {},
                             bool selectionPreset = false, QWidget *parent = nullptr);
 
+    // Runs the colour-picker control's ShowColor(title, defaultColor), called by name: the
+    // chosen colour (red in the low byte), or -1 when the picker was cancelled or closed;
+    // nothing when the picker could not be called at all. An empty title keeps the
+    // picker's own caption.
+    std::optional<qint32> pickColor(QObject *picker, const QString &title = {},
+                                    qint32 defaultColor = 0, QWidget *parent = nullptr);
+
 protected:
     virtual Answer showMessage(const QString &text, const QString &title, MessageIcon icon,
                                MessageButtons buttons, QWidget *parent) = 0;
@@ -87,6 +95,8 @@ protected:
                                  const QString &initialPath, QWidget *parent) = 0;
     virtual PrintChoice showPrintDialog(QPrinter *printer, const QString &title,
                                         bool selectionPreset, QWidget *parent) = 0;
+    virtual std::optional<qint32> showColorPicker(QObject *picker, const QString &title,
+                                                  qint32 defaultColor, QWidget *parent) = 0;
 };
 
 // The service in use: the Qt dialogs unless another was set.

@@ -124,4 +124,16 @@ PrintChoice QtDialogService::showPrintDialog(QPrinter *printer, const QString &t
     return choice;
 }
 
+std::optional<qint32> QtDialogService::showColorPicker(QObject *picker, const QString &title,
+                                                       qint32 defaultColor, QWidget *)
+{
+    // The picker is a control of its own library, reached by its method's name.
+    qint32 color = -1;
+    if (!picker || !QMetaObject::invokeMethod(picker, "ShowColor", Qt::DirectConnection,
+                                              Q_RETURN_ARG(qint32, color), Q_ARG(QString, title),
+                                              Q_ARG(qint32, defaultColor)))
+        return std::nullopt;
+    return color;
+}
+
 } // namespace velnora

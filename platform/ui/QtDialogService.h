@@ -18,6 +18,8 @@ protected:
                          QWidget *parent) override;
     PrintChoice showPrintDialog(QPrinter *printer, const QString &title, bool selectionPreset,
                                 QWidget *parent) override;
+    std::optional<qint32> showColorPicker(QObject *picker, const QString &title,
+                                          qint32 defaultColor, QWidget *parent) override;
 };
 
 } // namespace velnora

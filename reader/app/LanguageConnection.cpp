@@ -1,15 +1,14 @@
 #include "LanguageConnection.h"
 
 #include "DataControl.h"
+#include "DisplayValues.h"
 #include "InstallationFolder.h"
-#include "WindowRegistry.h"
-#include "disform.h"
 
 namespace velnora {
 
 bool connectToLanguage(DataControl *control, QString *error)
 {
-    return control->connectLanguage(installationFolder(), singleWindow<disform>()->language(),
+    return control->connectLanguage(installationFolder(), displayValues().language,
                                     databasePassword(), error);
 }
 

@@ -32,29 +32,4 @@ QString progressPercentText(qint64 progress)
     return QString::number(percent) + QLatin1Char('%');
 }
 
-const QList<FirstUseDefault> &firstUseDefaults()
-{
-    static const QList<FirstUseDefault> defaults = {
-        {true, QStringLiteral("subsize"), QStringLiteral("14")},
-        {true, QStringLiteral("VWsize"), QStringLiteral("14")},
-        {true, QStringLiteral("FNsize"), QStringLiteral("12")},
-        {true, QStringLiteral("YNsize"), QStringLiteral("12")},
-        {true, QStringLiteral("VWFont"), QStringLiteral("Arial Narrow")},
-        {true, QStringLiteral("dispFN"), QStringLiteral("False")},
-        {true, QStringLiteral("checkSb1Line"), QStringLiteral("0")},
-        {true, QStringLiteral("txtNV"), QStringLiteral("1")},
-        {true, QStringLiteral("cmbLang"), QStringLiteral("English")},
-        {true, QStringLiteral("txtBack"), QStringLiteral("16777215")},
-        {true, QStringLiteral("txtButtons"), QStringLiteral("14737632")},
-        {true, QStringLiteral("numspaces"), QStringLiteral("1")},
-        {true, QStringLiteral("txtFSpaces"), QStringLiteral("1")},
-        {true, QStringLiteral("frmHU"), QStringLiteral("1")},
-        {true, QStringLiteral("opHM0"), QStringLiteral("0")},
-        {true, QStringLiteral("frmHUcolor"), QStringLiteral("Yellow")},
-        {false, QStringLiteral("startup"), QString()},
-        {true, QStringLiteral("seekrefuge"), QStringLiteral("0")},
-    };
-    return defaults;
-}
-
 } // namespace velnora

@@ -24,15 +24,4 @@ qint64 clampedProgress(qint64 progress);
 // The percentage text beside the progress bar: the integer part of p / 183.6, then "%".
 QString progressPercentText(qint64 progress);
 
-// One display default written at first use; `readerRoot` false means the "about us" root.
-struct FirstUseDefault
-{
-    bool readerRoot;
-    QString key;
-    QString value;
-};
-
-// The first-use defaults in the order they are written.
-const QList<FirstUseDefault> &firstUseDefaults();
-
 } // namespace velnora

@@ -1,5 +1,6 @@
 #include "Velnora2.h"
 
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "DialogService.h"
 #include "FileExists.h"
@@ -161,6 +162,8 @@ void Velnora2::buildControls()
     };
     m_sqCh = makeList(QStringLiteral("sqCh"));
     m_comboApp = makeList(QStringLiteral("comboApp"));
+    setThemeRole(m_sqCh, ThemeRole::Background);
+    setThemeRole(m_comboApp, ThemeRole::Background);
     m_comboApp->hide();
     m_sqRv = makeList(QStringLiteral("sqRv"));
     m_sqRv->hide();
@@ -171,6 +174,7 @@ void Velnora2::buildControls()
     m_mFrame->setObjectName(QStringLiteral("MFrame"));
     m_mFrame->setFrameShape(QFrame::NoFrame);
     m_msg2 = new RichTextBox(m_mFrame);
+    setThemeRole(m_msg2, ThemeRole::Background);
     m_msg2->setObjectName(QStringLiteral("Msg2"));
     m_msg2->setReadOnly(true);
     m_vTopicIndic =
@@ -214,7 +218,10 @@ void Velnora2::buildControls()
     makeButton(m_frameStandard, QStringLiteral("Command5"), QStringLiteral("Go to Verse (F6)"));
     makeButton(m_frameStandard, QStringLiteral("Command7"), QStringLiteral("Article Editor (F7)"));
     makeButton(m_frameStandard, QStringLiteral("Command11"), QStringLiteral("Footnotes (F9)"));
-    makeButton(m_frameStandard, QStringLiteral("cmdYourNote"), QStringLiteral("My Notes (F11)"));
+    // Its colour says whether the verse has a note, whatever the theme.
+    setThemeRole(makeButton(m_frameStandard, QStringLiteral("cmdYourNote"),
+                            QStringLiteral("My Notes (F11)")),
+                 ThemeRole::None);
 }
 
 void Velnora2::buildMenus()
@@ -246,6 +253,13 @@ void Velnora2::buildMenus()
         ->setObjectName(QStringLiteral("mnuCSubtitles"));
     concordance->addAction(QStringLiteral("&Footnotes"))
         ->setObjectName(QStringLiteral("mnuCFootnotes"));
+
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("T&ools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    QAction *settings = tools->addAction(QStringLiteral("&Display Settings"));
+    settings->setObjectName(QStringLiteral("mnuSettings"));
+    connect(settings, &QAction::triggered, this,
+            [this] { singleWindow<disform>()->showFor(this); });
 
     m_mnuSalat = menuBar()->addMenu(QStringLiteral("&Salat Tools"));
     m_mnuSalat->setObjectName(QStringLiteral("mnuSalat"));
@@ -291,18 +305,16 @@ bool Velnora2::startUp()
 
     skipOnFail([&] {
         if (m_prevSura.isEmpty() || m_prevVerse.isEmpty()) {
-            m_prevSura = readerSetting(QStringLiteral("setSura"));
-            m_prevVerse = readerSetting(QStringLiteral("setVerse"));
+            m_prevSura = readerSetting(ReaderKey::setSura);
+            m_prevVerse = readerSetting(ReaderKey::setVerse);
         }
     });
     m_captionSura = 0;
     m_frontPage = 1;
     skipOnFail([&] { getNV(); });
     skipOnFail([&] {
-        if (getSetting(QStringLiteral("VN"), QStringLiteral("VN"), QStringLiteral("path"))
-                .isEmpty())
-            saveSetting(QStringLiteral("VN"), QStringLiteral("VN"), QStringLiteral("path"),
-                        installationFolder());
+        if (readerSetting(ReaderKey::programPath).isEmpty())
+            saveReaderSetting(ReaderKey::programPath, installationFolder());
     });
     if (!singleWindow<disform>()->doLang())
         return false;
@@ -315,17 +327,16 @@ bool Velnora2::startUp()
     });
     m_readAloudAll = false;
     skipOnFail([&] {
-        m_tauto->setInterval(autoScrollStartInterval(readerSetting(QStringLiteral("autospeed"))));
+        m_tauto->setInterval(autoScrollStartInterval(readerSetting(ReaderKey::autospeed)));
     });
     skipOnFail([&] { fillLists(); });
     skipOnFail([&] { m_navigator->selectSuraEntry(1); });
     skipOnFail([&] { load(); });
     m_topicMode = false;
     m_cascade.reset();
-    skipOnFail(
-        [&] { m_recScroll->setPageStep(scrollPageStep(readerSetting(QStringLiteral("txtNV")))); });
+    skipOnFail([&] { m_recScroll->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV))); });
     skipOnFail([&] {
-        const QString font = readerSetting(QStringLiteral("VWFont"));
+        const QString font = readerSetting(ReaderKey::VWFont);
         if (!font.isEmpty()) {
             QFont listFont = m_comboApp->font();
             listFont.setFamily(font);
@@ -336,6 +347,7 @@ bool Velnora2::startUp()
         m_mnuSalat->menuAction()->setVisible(FileExists(installationPath(QStringLiteral("Salat"))));
     });
     skipOnFail([&] { mergeStartupBackup(); });
+    skipOnFail([&] { backprocess(this); });
     return true;
 }
 
@@ -439,7 +451,7 @@ void Velnora2::initialize()
 void Velnora2::getNV()
 {
     const VersesPerPage state =
-        versesPerPageFromSetting(readerSetting(QStringLiteral("txtNV")), m_versesPerPage);
+        versesPerPageFromSetting(readerSetting(ReaderKey::txtNV), m_versesPerPage);
     m_multiVerseMode = state.multiVerseMode;
     m_versesPerPage = state.versesPerPage;
 }
@@ -459,8 +471,8 @@ void Velnora2::setSuraVerse(const QString &sura, const QString &verse)
 {
     m_prevSura = sura;
     m_prevVerse = verse;
-    saveReaderSetting(QStringLiteral("setSura"), sura);
-    saveReaderSetting(QStringLiteral("setVerse"), verse);
+    saveReaderSetting(ReaderKey::setSura, sura);
+    saveReaderSetting(ReaderKey::setVerse, verse);
 }
 
 void Velnora2::mnuONW()

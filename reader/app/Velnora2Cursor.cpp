@@ -112,7 +112,7 @@ void Velnora2Cursor::basicdetails()
             return;
         const int firstSura = int(vbVal(suraRows->text(QStringLiteral("sura"))));
         caption += verseCountCaptionSuffix(countVerses(firstSura, suraRows->recordCount()));
-        const QString txtNV = readerSetting(QStringLiteral("txtNV"));
+        const QString txtNV = readerSetting(ReaderKey::txtNV);
         if (txtNV.isEmpty() || vbVal(txtNV) == 0)
             setCounters(m_window, suraRows);
     });

@@ -1,6 +1,6 @@
 #include "Velnora2Emphasis.h"
 
-#include "HighlightColorList.h"
+#include "DisplayValues.h"
 #include "ModHighlight.h"
 #include "ReaderSettings.h"
 #include "RichTextBox.h"
@@ -9,7 +9,6 @@
 #include "Velnora2.h"
 #include "Velnora2Renderer.h"
 #include "WindowRegistry.h"
-#include "disform.h"
 #include "frmAEH.h"
 
 #include <QAction>
@@ -23,20 +22,19 @@ namespace {
 bool highlightMatchesOn()
 {
     bool ok = false;
-    const double value =
-        vbNumber(programSetting(searchConfigSection(), highlightMatchesKey()), &ok);
+    const double value = vbNumber(readerSetting(ReaderKey::highlightMatches), &ok);
     return ok && value == 1;
 }
 
 // A setting that cannot be read as a truth value turns its emphasis off.
-bool settingOn(const QString &key)
+bool settingOn(ReaderKey key)
 {
     return vbTruth(readerSetting(key));
 }
 
 ColorValue highlightColor()
 {
-    return singleWindow<disform>()->cboWord()->color();
+    return displayValues().highlightColor;
 }
 
 } // namespace
@@ -127,8 +125,8 @@ QString Velnora2Emphasis::docolor(const QString &rtf, const QString &term) const
 EmphasisStyle Velnora2Emphasis::settingsStyle() const
 {
     EmphasisStyle style;
-    style.capitalsBold = settingOn(QStringLiteral("opHM0"));
-    if (settingOn(QStringLiteral("frmHU")))
+    style.capitalsBold = settingOn(ReaderKey::opHM0);
+    if (settingOn(ReaderKey::frmHU))
         style.highlight = highlightColor();
     return style;
 }
@@ -136,7 +134,7 @@ EmphasisStyle Velnora2Emphasis::settingsStyle() const
 void Velnora2Emphasis::dosomeh()
 {
     const QStringList words = wordsInUse();
-    if (words.isEmpty() || !highlightMatchesOn() || !settingOn(QStringLiteral("frmHU")))
+    if (words.isEmpty() || !highlightMatchesOn() || !settingOn(ReaderKey::frmHU))
         return;
     QStringList lower;
     for (const QString &word : words)

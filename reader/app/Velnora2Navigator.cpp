@@ -286,7 +286,7 @@ bool Velnora2Navigator::windowKey(QKeyEvent *event)
 bool Velnora2Navigator::paneKey(QKeyEvent *event)
 {
     QScrollBar *bar = m_window->RecScroll();
-    skipOnFail([&] { bar->setPageStep(scrollPageStep(readerSetting(QStringLiteral("txtNV")))); });
+    skipOnFail([&] { bar->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV))); });
 
     const Recordset *rows = m_window->LumtexAdodc()->recordset();
     PagerState state;

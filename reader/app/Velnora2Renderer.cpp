@@ -114,9 +114,7 @@ void Velnora2Renderer::turnHighlightMatchesOn()
         if (m_hooks.tickHighlightMatches)
             m_hooks.tickHighlightMatches();
     });
-    skipOnFail([&] {
-        saveProgramSetting(searchConfigSection(), highlightMatchesKey(), QStringLiteral("1"));
-    });
+    skipOnFail([&] { saveReaderSetting(ReaderKey::highlightMatches, QStringLiteral("1")); });
 }
 
 void Velnora2Renderer::paneChanged()

@@ -1,5 +1,6 @@
 #include "frmAEH.h"
 
+#include "ColourTheme.h"
 #include "DesignLook.h"
 #include "SkipFailedStep.h"
 #include "TwipScale.h"
@@ -66,6 +67,7 @@ frmAEH::frmAEH(QWidget *parent) : QDialog(parent)
             &QPushButton::clicked, this, &frmAEH::cancel);
     connect(makeButton(QStringLiteral("Command3"), QStringLiteral("Delete All"), 2640),
             &QPushButton::clicked, this, &frmAEH::deleteAll);
+    backprocess(this);
 }
 
 QStringList frmAEH::terms() const

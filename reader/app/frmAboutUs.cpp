@@ -2,6 +2,7 @@
 
 #include "BuildLock.h"
 #include "ColorValueGui.h"
+#include "ColourTheme.h"
 #include "DialogService.h"
 #include "FileExists.h"
 #include "InstallationFolder.h"
@@ -72,14 +73,6 @@ qint64 readProgress()
     return p <= 0 ? 0 : qint64(p);
 }
 
-void applyBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 } // namespace
 
 frmAboutUs::frmAboutUs(QWidget *parent)
@@ -104,8 +97,8 @@ frmAboutUs::frmAboutUs(QWidget *parent)
     if (!FileExists(markerPath(QStringLiteral("2.1"))))
         writeFirstUseDefaults();
     applyColourTheme();
-    if (readerSetting(QStringLiteral("frmHU")).isEmpty())
-        saveReaderSetting(QStringLiteral("frmHU"), QStringLiteral("True"));
+    if (readerSetting(ReaderKey::frmHU).isEmpty())
+        saveReaderSetting(ReaderKey::frmHU, QStringLiteral("True"));
 
     m_timer1 = new VbTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -193,28 +186,14 @@ void frmAboutUs::decideOnBuild()
 
 void frmAboutUs::writeFirstUseDefaults()
 {
-    for (const FirstUseDefault &d : firstUseDefaults()) {
-        if (d.readerRoot)
-            saveReaderSetting(d.key, d.value);
-        else
-            saveProgramSetting(QStringLiteral("about us"), d.key, d.value);
-    }
+    writeFirstUseValues();
     makeMarker(markerPath(QStringLiteral("2.1")));
 }
 
 void frmAboutUs::applyColourTheme()
 {
-    const ColorText back = readColorText(readerSetting(QStringLiteral("txtBack")));
-    if (back.isSet()) {
-        applyBackground(this, toQColor(back.value));
-        applyBackground(m_check1, toQColor(back.value));
-    }
-    const ColorText buttons = readColorText(readerSetting(QStringLiteral("txtButtons")));
-    if (buttons.isSet()) {
-        QPalette palette = m_command1->palette();
-        palette.setColor(QPalette::Button, toQColor(buttons.value));
-        m_command1->setPalette(palette);
-    }
+    // The display settings do not exist yet: the theme comes from the stored colours.
+    backprocess(this);
 }
 
 void frmAboutUs::tick()
@@ -281,7 +260,7 @@ void frmAboutUs::handOver()
     } else {
         main->show();
     }
-    if (vbVal(readerSetting(QStringLiteral("seekrefuge"))) == 0) {
+    if (vbVal(readerSetting(ReaderKey::seekrefuge)) == 0) {
         dialogs().information(QStringLiteral("[16:98] When you read the Quran, you shall seek "
                                              "refuge in GOD from Satan the rejected."),
                               QStringLiteral("An Important Commandment*"));

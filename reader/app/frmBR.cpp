@@ -1,5 +1,6 @@
 #include "frmBR.h"
 
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "Database.h"
 #include "DesignLook.h"
@@ -106,6 +107,7 @@ frmBR::frmBR(QWidget *parent)
     m_adodc1->setObjectName(QStringLiteral("Adodc1"));
     m_adodc2 = new DataControl(this);
     m_adodc2->setObjectName(QStringLiteral("Adodc2"));
+    backprocess(this);
 }
 
 QString frmBR::noteSeparator()

@@ -1,5 +1,6 @@
 #include "frmJLoc.h"
 
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "DesignLook.h"
 #include "DialogService.h"
@@ -95,6 +96,7 @@ frmJLoc::frmJLoc(QWidget *parent) : QDialog(parent)
     connect(m_text1, &QLineEdit::textChanged, this, &frmJLoc::suraTextChanged);
     m_text1->installEventFilter(this);
     m_text2->installEventFilter(this);
+    backprocess(this);
 }
 
 void frmJLoc::setVerse(const QString &sura, const QString &verse)

@@ -7,7 +7,7 @@ namespace velnora {
 
 QString databasePassword()
 {
-    const QString configured = readerSetting(QStringLiteral("databasePassword"));
+    const QString configured = readerSetting(ReaderKey::databasePassword);
     return configured.isEmpty() ? defaultDatabasePassword() : configured;
 }
 

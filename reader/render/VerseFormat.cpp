@@ -43,27 +43,27 @@ std::optional<int> sizeCodeOf(const QString &pointSize)
     return int(roundHalfEven(std::min(twice, double(largestSizeCode))));
 }
 
-VerseFormatOptions verseFormatOptions(const std::function<QString(const QString &)> &setting)
+VerseFormatOptions verseFormatOptions(const std::function<QString(ReaderKey)> &setting)
 {
     VerseFormatOptions options;
-    options.verseSizeCode = sizeCodeOf(setting(QStringLiteral("subSize")));
-    options.wordSizeCode = sizeCodeOf(setting(QStringLiteral("VWSize")));
-    options.footnoteSizeCode = sizeCodeOf(setting(QStringLiteral("FNSize")));
+    options.verseSizeCode = sizeCodeOf(setting(ReaderKey::subSize));
+    options.wordSizeCode = sizeCodeOf(setting(ReaderKey::VWSize));
+    options.footnoteSizeCode = sizeCodeOf(setting(ReaderKey::FNSize));
     bool readable = false;
-    const bool hide = vbTruth(setting(QStringLiteral("dispFN")), &readable);
+    const bool hide = vbTruth(setting(ReaderKey::dispFN), &readable);
     options.hideFootnotes = readable && hide;
-    options.footnoteSpaces = spacesOf(setting(QStringLiteral("txtFSpaces")));
-    options.font = setting(QStringLiteral("VWFont"));
-    options.subtitleOneLine = setting(QStringLiteral("checksb1line")) == QLatin1String("1");
-    options.verseSpaces = spacesOf(setting(QStringLiteral("numspaces")));
+    options.footnoteSpaces = spacesOf(setting(ReaderKey::txtFSpaces));
+    options.font = setting(ReaderKey::VWFont);
+    options.subtitleOneLine = setting(ReaderKey::checkSb1Line) == QLatin1String("1");
+    options.verseSpaces = spacesOf(setting(ReaderKey::numspaces));
     return options;
 }
 
 VerseFormatOptions readVerseFormatOptions()
 {
-    if (readerSetting(QStringLiteral("VWSize")).isEmpty())
-        saveReaderSetting(QStringLiteral("VWSize"), QStringLiteral("10.5"));
-    return verseFormatOptions([](const QString &key) { return readerSetting(key); });
+    if (readerSetting(ReaderKey::VWSize).isEmpty())
+        saveReaderSetting(ReaderKey::VWSize, QStringLiteral("10.5"));
+    return verseFormatOptions([](ReaderKey key) { return readerSetting(key); });
 }
 
 QString unwrapRtfCode(const QString &rtf)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReaderSettings.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,7 +32,7 @@ struct VerseFormatOptions
 // The options from the reader's settings, each key read through `setting`:
 // `subSize`, `VWSize`, `FNSize`, `dispFN`, `txtFSpaces`, `VWFont`, `checksb1line`,
 // `numspaces`.
-VerseFormatOptions verseFormatOptions(const std::function<QString(const QString &)> &setting);
+VerseFormatOptions verseFormatOptions(const std::function<QString(ReaderKey)> &setting);
 
 // The same from the reader's settings store; an empty `VWSize` is first stored as
 // "10.5".

@@ -1025,7 +1025,7 @@ void TestBuilder::databaseThatCannotBeOpened()
         QFile::remove(database + u"-shm"_s);
         QVERIFY(writeFile(database, QByteArray(4096, 'G')));
     } else if (damage == u"password"_s) {
-        QVERIFY(saveReaderSetting(u"databasePassword"_s, u"Not-The-Password"_s));
+        QVERIFY(saveReaderSettingNamed(u"databasePassword"_s, u"Not-The-Password"_s));
     } else {
         QVERIFY(QFile::remove(database));
     }

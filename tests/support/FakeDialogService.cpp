@@ -126,4 +126,15 @@ PrintChoice FakeDialogService::showPrintDialog(QPrinter *printer, const QString 
     return choice;
 }
 
+std::optional<qint32> FakeDialogService::showColorPicker(QObject *, const QString &title,
+                                                         qint32 defaultColor, QWidget *)
+{
+    Call call;
+    call.kind = Kind::ColorPicker;
+    call.title = title;
+    call.defaultColor = defaultColor;
+    calls.append(call);
+    return colors.isEmpty() ? std::optional<qint32>(-1) : colors.takeFirst();
+}
+
 } // namespace velnora::test

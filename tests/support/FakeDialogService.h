@@ -21,7 +21,8 @@ public:
         InputBox,
         OpenFile,
         SaveFile,
-        Print
+        Print,
+        ColorPicker
     };
 
     struct Call
@@ -35,6 +36,7 @@ public:
         QString filter;      // file dialogs
         QString initialPath; // file dialogs
         bool selectionPreset = false;
+        qint32 defaultColor = 0;    // colour pickers
         Answer answer = Answer::Ok; // what a message box answered
     };
 
@@ -48,6 +50,9 @@ public:
     QList<PrintChoice> printChoices;      // print dialogs
     // When set, an accepted print dialog directs the printer into this PDF file.
     QString printToPdf;
+    // Colour pickers: a colour, -1 for cancelled, nullopt for a picker that could not
+    // be called. An empty script cancels.
+    QList<std::optional<qint32>> colors;
     // The answer of a box when its script is empty; unset: the box's first button
     // (OK or Yes).
     std::optional<Answer> defaultAnswer;
@@ -74,6 +79,8 @@ protected:
                          QWidget *parent) override;
     PrintChoice showPrintDialog(QPrinter *printer, const QString &title, bool selectionPreset,
                                 QWidget *parent) override;
+    std::optional<qint32> showColorPicker(QObject *picker, const QString &title,
+                                          qint32 defaultColor, QWidget *parent) override;
 
 private:
     QString fileDialog(Kind kind, const QString &title, const QString &filter,

@@ -106,7 +106,7 @@ bool BenchInstallation::acknowledgeStartQuestions()
     // The reader's settings root is named after its installation folder, as it sees it.
     const SettingsStore store(configHome() + QStringLiteral("/velnora"));
     const QString app = QDir::cleanPath(QDir(folder()).absolutePath());
-    if (!store.setValue(app, programSettingsName(), QStringLiteral("seekrefuge"),
+    if (!store.setValue(app, programSettingsName(), readerKeyName(ReaderKey::seekrefuge),
                         QStringLiteral("1"))) {
         m_error = QStringLiteral("cannot write the reader's settings");
         return false;

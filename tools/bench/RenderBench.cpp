@@ -147,7 +147,7 @@ QList<BenchRow> measureRender(const BenchInstallation &installation, int repetit
     }
 
     // The whole sura on one page, from its first verse.
-    saveReaderSetting(QStringLiteral("txtNV"), QString::number(kPageVerses));
+    saveReaderSetting(ReaderKey::txtNV, QString::number(kPageVerses));
     window->getNV();
     window->navigator()->selectSuraEntry(kSura);
     window->RecScroll()->setValue(int(versePosition(kSura, 1)));
@@ -168,7 +168,7 @@ QList<BenchRow> measureRender(const BenchInstallation &installation, int repetit
                                   "by renderVersePage into the window's pane (the window shows "
                                   "no pages of several verses yet)");
     }
-    saveReaderSetting(QStringLiteral("txtNV"), QStringLiteral("1"));
+    saveReaderSetting(ReaderKey::txtNV, QStringLiteral("1"));
     if (const QStringList said = answers.messageTexts(); !said.isEmpty())
         *details += QStringLiteral("; the window said: ") + said.join(QStringLiteral(" / "));
     return {verse, page};

@@ -15,7 +15,6 @@
 #include "Velnora2Emphasis.h"
 #include "Velnora2Renderer.h"
 #include "WindowRegistry.h"
-#include "disform.h"
 #include "frmAEH.h"
 #include "frmJLoc.h"
 
@@ -77,8 +76,8 @@ void goTo(int s, int v)
 void setEmphasis(const QString &check5, const QString &capitals, const QString &colour)
 {
     saveProgramSetting(QStringLiteral("Search Config"), QStringLiteral("check5"), check5);
-    saveReaderSetting(QStringLiteral("opHM0"), capitals);
-    saveReaderSetting(QStringLiteral("frmHU"), colour);
+    saveReaderSettingNamed(QStringLiteral("opHM0"), capitals);
+    saveReaderSettingNamed(QStringLiteral("frmHU"), colour);
 }
 
 QTextCharFormat formatAt(QTextDocument *d, int position)
@@ -226,14 +225,8 @@ void HighlightTest::cleanupTestCase()
 void HighlightTest::init()
 {
     // The first-use display settings, each test's emphasis switched on in both ways.
-    const QList<QPair<const char *, const char *>> firstUse = {
-        {"subSize", "14"},     {"VWSize", "14"},    {"FNSize", "12"},
-        {"dispFN", "False"},   {"txtFSpaces", "1"}, {"VWFont", "Arial Narrow"},
-        {"checksb1line", "0"}, {"numspaces", "1"},  {"txtNV", "1"}};
-    for (const auto &[key, value] : firstUse)
-        saveReaderSetting(QString::fromLatin1(key), QString::fromLatin1(value));
+    writeFirstUseValues();
     setEmphasis("1", "1", "1");
-    singleWindow<disform>()->cboWord()->setCurrentIndex(0);
     setCurrentMainWindow(m_window);
     m_window->getNV();
     m_window->resetfrmAEHon();

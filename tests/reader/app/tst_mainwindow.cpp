@@ -178,7 +178,7 @@ void MainWindowTest::versesPerPage_data()
     QTest::newRow("1") << "1" << false << "1" << 1;
     QTest::newRow("5") << "5" << true << "5" << 5;
     QTest::newRow("0") << "0" << true << "1" << 1;
-    QTest::newRow("abc") << "abc" << true << "1" << 1;
+    QTest::newRow("no number reads as its first-use value") << "abc" << false << "1" << 1;
     QTest::newRow("negative") << "-3" << true << "1" << 1;
     QTest::newRow("2.5 rounds to even") << "2.5" << true << "2.5" << 2;
     QTest::newRow("3.5 rounds to even") << "3.5" << true << "3.5" << 4;
@@ -192,7 +192,7 @@ void MainWindowTest::versesPerPage()
     QFETCH(int, pageStep);
     AppFixture app;
     if (!txtNV.isNull())
-        saveReaderSetting("txtNV", txtNV);
+        saveReaderSettingNamed("txtNV", txtNV);
     Velnora2 *window = app.openFirstMainWindow();
     QCOMPARE(window->multiVerseMode(), multi);
     QCOMPARE(window->versesPerPage(), perPage);
@@ -210,8 +210,8 @@ void MainWindowTest::closing()
 {
     QFETCH(bool, yes);
     AppFixture app;
-    saveReaderSetting("setSura", "9");
-    saveReaderSetting("setVerse", "9");
+    saveReaderSettingNamed("setSura", "9");
+    saveReaderSettingNamed("setVerse", "9");
     Velnora2 *window = app.openFirstMainWindow();
     window->navigator()->selectSuraEntry(2);
     QVERIFY(window->LumtexAdodc()->recordset()->setAbsolutePosition(6));
@@ -224,8 +224,8 @@ void MainWindowTest::closing()
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(question.icon, MessageIcon::None);
     QCOMPARE(app.endings(), yes ? 1 : 0);
-    QCOMPARE(readerSetting("setSura"), yes ? QStringLiteral("2") : QStringLiteral("9"));
-    QCOMPARE(readerSetting("setVerse"), yes ? QStringLiteral("5") : QStringLiteral("9"));
+    QCOMPARE(readerSettingNamed("setSura"), yes ? QStringLiteral("2") : QStringLiteral("9"));
+    QCOMPARE(readerSettingNamed("setVerse"), yes ? QStringLiteral("5") : QStringLiteral("9"));
     QVERIFY(window->isVisible());
 }
 
@@ -266,8 +266,8 @@ void MainWindowTest::escape()
     QFETCH(int, windows);
     QFETCH(bool, inCurrent);
     AppFixture app;
-    saveReaderSetting("setSura", "7");
-    saveReaderSetting("setVerse", "3");
+    saveReaderSettingNamed("setSura", "7");
+    saveReaderSettingNamed("setVerse", "3");
     Velnora2 *first = app.openFirstMainWindow();
     if (windows == 2)
         first->mnuONW();
@@ -284,8 +284,8 @@ void MainWindowTest::escape()
 
     app.dialogs.answers.append(Answer::Yes);
     QTest::keyClick(pressed->Msg2(), Qt::Key_Escape);
-    QCOMPARE(readerSetting("setSura"), QStringLiteral("7"));
-    QCOMPARE(readerSetting("setVerse"), QStringLiteral("3"));
+    QCOMPARE(readerSettingNamed("setSura"), QStringLiteral("7"));
+    QCOMPARE(readerSettingNamed("setVerse"), QStringLiteral("3"));
     if (windows == 1) {
         QCOMPARE(app.endings(), 1);
         return;
@@ -463,11 +463,11 @@ void MainWindowTest::doLang()
     QVERIFY(QFile::copy(app.installPath(QStringLiteral("English.ttb")),
                         app.installPath(QStringLiteral("Svenska.ttb"))));
     if (!stored.isNull())
-        saveReaderSetting("cmbLang", stored);
+        saveReaderSettingNamed("cmbLang", stored);
     Velnora2 *window = app.openFirstMainWindow();
     QVERIFY(window->isVisible());
     QCOMPARE(singleWindow<disform>()->cmbLang()->currentText(), settled);
-    QCOMPARE(readerSetting("cmbLang"), settled);
+    QCOMPARE(readerSettingNamed("cmbLang"), settled);
     QVERIFY(app.dialogs.messages().isEmpty());
     QCOMPARE(window->sqCh()->count(), 115);
 }
@@ -476,7 +476,7 @@ void MainWindowTest::noLanguageDatabaseEndsTheProgram()
 {
     AppFixture app;
     QVERIFY(QFile::remove(app.installPath(QStringLiteral("English.ttb"))));
-    saveReaderSetting("cmbLang", "Missing");
+    saveReaderSettingNamed("cmbLang", "Missing");
     Velnora2 *window = app.openFirstMainWindow();
     QVERIFY(!window->isVisible());
     QCOMPARE(app.endings(), 1);

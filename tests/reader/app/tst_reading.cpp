@@ -191,12 +191,7 @@ void ReadingTest::cleanupTestCase()
 void ReadingTest::init()
 {
     // Each test starts from the first-use display settings, one verse a page, sura 1.
-    const QList<QPair<const char *, const char *>> firstUse = {
-        {"subSize", "14"},     {"VWSize", "14"},    {"FNSize", "12"},
-        {"dispFN", "False"},   {"txtFSpaces", "1"}, {"VWFont", "Arial Narrow"},
-        {"checksb1line", "0"}, {"numspaces", "1"},  {"txtNV", "1"}};
-    for (const auto &[key, value] : firstUse)
-        saveReaderSetting(QString::fromLatin1(key), QString::fromLatin1(value));
+    writeFirstUseValues();
     setCurrentMainWindow(m_window);
     m_window->getNV();
     m_window->TopicOFF();
@@ -249,10 +244,10 @@ void ReadingTest::renderedVerse()
     QFETCH(double, wordSize);
     QFETCH(double, noteSize);
     if (key == QLatin1String("subSize+dispFN")) {
-        saveReaderSetting(QStringLiteral("subSize"), value);
-        saveReaderSetting(QStringLiteral("dispFN"), QStringLiteral("1"));
+        saveReaderSettingNamed(QStringLiteral("subSize"), value);
+        saveReaderSettingNamed(QStringLiteral("dispFN"), QStringLiteral("1"));
     } else if (!key.isEmpty()) {
-        saveReaderSetting(key, value);
+        saveReaderSettingNamed(key, value);
     }
     goTo(2, 5);
     QCOMPARE(verse(m_window), 5);
@@ -274,8 +269,8 @@ void ReadingTest::renderedVerse()
 
 void ReadingTest::openingLineKeepsItsFootnotes()
 {
-    saveReaderSetting(QStringLiteral("dispFN"), QStringLiteral("1"));
-    saveReaderSetting(QStringLiteral("txtFSpaces"), QStringLiteral("2"));
+    saveReaderSettingNamed(QStringLiteral("dispFN"), QStringLiteral("1"));
+    saveReaderSettingNamed(QStringLiteral("txtFSpaces"), QStringLiteral("2"));
     goTo(3, 0);
     QCOMPARE(paneLines(m_window),
              QStringLiteral("First line|second line|[3:0] The verse says this.|*3:0 The note."));
@@ -383,7 +378,7 @@ void ReadingTest::speechFollowsThePane()
 
 void ReadingTest::multiVersePage()
 {
-    saveReaderSetting(QStringLiteral("txtNV"), QStringLiteral("5"));
+    saveReaderSettingNamed(QStringLiteral("txtNV"), QStringLiteral("5"));
     m_window->getNV();
     goTo(114, 4); // the last three of the sura's seven rows
     const QString text = m_window->Msg2()->toPlainText();
@@ -402,12 +397,12 @@ void ReadingTest::multiVersePage()
 
     // Fewer than one verse a page counts as one.
     for (const char *perPage : {"-3", "0", "0.4"}) {
-        saveReaderSetting(QStringLiteral("txtNV"), QString::fromLatin1(perPage));
+        saveReaderSettingNamed(QStringLiteral("txtNV"), QString::fromLatin1(perPage));
         m_window->getNV();
         goTo(114, 2);
         QCOMPARE(m_window->Msg2()->toPlainText().count(QStringLiteral("[114:")), 1);
     }
-    saveReaderSetting(QStringLiteral("txtNV"), QStringLiteral("5"));
+    saveReaderSettingNamed(QStringLiteral("txtNV"), QStringLiteral("5"));
     m_window->getNV();
 
     // A page from the opening line: no empty lines before its footnote, one between verses.
@@ -513,7 +508,7 @@ void ReadingTest::paging()
     QFETCH(int, perPage);
     QFETCH(int, key);
     QFETCH(QString, walk);
-    saveReaderSetting(QStringLiteral("txtNV"), QString::number(perPage));
+    saveReaderSettingNamed(QStringLiteral("txtNV"), QString::number(perPage));
     m_window->getNV();
     m_window->navigator()->selectSuraEntry(sura);
     QStringList visited{QString::number(position(m_window))};
@@ -608,7 +603,7 @@ void ReadingTest::endButtonsAfterATopic()
 {
     // A one-verse topic at its only row, then a sura from the list: paging stays within
     // the sura.
-    saveReaderSetting(QStringLiteral("txtNV"), QStringLiteral("1"));
+    saveReaderSettingNamed(QStringLiteral("txtNV"), QStringLiteral("1"));
     m_window->getNV();
     m_window->setTopicMode(true);
     m_window->setsql(
@@ -642,8 +637,8 @@ void ReadingTest::previouslyNavigatedVerse()
 {
     goTo(5, 7);
     goTo(6, 2); // remembers 5:7
-    QCOMPARE(readerSetting(QStringLiteral("setSura")), QStringLiteral("5"));
-    QCOMPARE(readerSetting(QStringLiteral("setVerse")), QStringLiteral("7"));
+    QCOMPARE(readerSettingNamed(QStringLiteral("setSura")), QStringLiteral("5"));
+    QCOMPARE(readerSettingNamed(QStringLiteral("setVerse")), QStringLiteral("7"));
     m_window->findChild<QAction *>(QStringLiteral("mnuPNV"))->trigger();
     QCOMPARE(sura(m_window), 5);
     QCOMPARE(verse(m_window), 7);
@@ -700,8 +695,8 @@ void ReadingTest::verseNearTheCaret()
     QVERIFY(m_app->dialogs.messageTexts().isEmpty());
     if (outcome.startsWith(QLatin1String("jump"))) {
         QCOMPARE(QStringLiteral("jump %1:%2").arg(sura(m_window)).arg(verse(m_window)), outcome);
-        QCOMPARE(readerSetting(QStringLiteral("setSura")), QStringLiteral("7"));
-        QCOMPARE(readerSetting(QStringLiteral("setVerse")), QStringLiteral("1"));
+        QCOMPARE(readerSettingNamed(QStringLiteral("setSura")), QStringLiteral("7"));
+        QCOMPARE(readerSettingNamed(QStringLiteral("setVerse")), QStringLiteral("1"));
         QVERIFY(jump->isHidden());
     } else {
         QCOMPARE(sura(m_window), 7);
@@ -773,8 +768,8 @@ void ReadingTest::goToVerse()
         QCOMPARE(verse(m_window), 5);
     }
     // Every jump, refused or not, remembers the verse shown before it.
-    QCOMPARE(readerSetting(QStringLiteral("setSura")), QStringLiteral("5"));
-    QCOMPARE(readerSetting(QStringLiteral("setVerse")), QStringLiteral("5"));
+    QCOMPARE(readerSettingNamed(QStringLiteral("setSura")), QStringLiteral("5"));
+    QCOMPARE(readerSettingNamed(QStringLiteral("setVerse")), QStringLiteral("5"));
 }
 
 void ReadingTest::refusedJumpStillRemembersAndLeavesTopicMode()
@@ -792,7 +787,7 @@ void ReadingTest::refusedJumpStillRemembersAndLeavesTopicMode()
     const QString s = m_window->LumtexAdodc()->recordset()->text(QStringLiteral("sura"));
     goTo(1, 0);
     QVERIFY(!m_window->topicMode());
-    QCOMPARE(readerSetting(QStringLiteral("setSura")), s);
+    QCOMPARE(readerSettingNamed(QStringLiteral("setSura")), s);
     // Jumping to the sura already shown while a topic is shown reloads it.
     goTo(9, 3);
     m_window->setsql(QStringLiteral("Select * from Articles where sura>0 order by sura, verse"));
@@ -905,12 +900,12 @@ void ReadingTest::reload()
     m_window->setsql(
         QStringLiteral("Select * from Lumtex where sura=%1 and verse=%2").arg(sura).arg(verse));
     m_window->setTopicMode(true);
-    const QString before = readerSetting(QStringLiteral("setSura"));
+    const QString before = readerSettingNamed(QStringLiteral("setSura"));
     m_window->reload();
     QCOMPARE(::position(m_window), position);
     QCOMPARE(::verse(m_window), verse);
     QVERIFY(!m_window->topicMode());
-    QCOMPARE(readerSetting(QStringLiteral("setSura")), before);
+    QCOMPARE(readerSettingNamed(QStringLiteral("setSura")), before);
 }
 
 void ReadingTest::cascadeOffsets()

@@ -138,19 +138,19 @@ void StartupTest::firstUseDefaultsAreWrittenOnce()
         {"seekrefuge", "0"},
     };
     for (const auto &[key, value] : expected)
-        QCOMPARE(readerSetting(key), value);
+        QCOMPARE(readerSettingNamed(key), value);
     // Written, and empty: a key never written would read the same, so look at the file.
     QVERIFY(getSetting("Velnora", "about us", "startup", "unset").isEmpty());
     QVERIFY(QFile::exists(app.installPath(QStringLiteral("Files/2.1"))));
 
     // The reader's own choices survive the next start; only an empty frmHU is filled in.
-    saveReaderSetting("subSize", "16");
-    saveReaderSetting("frmHU", "");
+    saveReaderSettingNamed("subSize", "16");
+    saveReaderSettingNamed("frmHU", "");
     {
         frmAboutUs start;
     }
-    QCOMPARE(readerSetting("subsize"), QStringLiteral("16"));
-    QCOMPARE(readerSetting("frmHU"), QStringLiteral("True"));
+    QCOMPARE(readerSettingNamed("subsize"), QStringLiteral("16"));
+    QCOMPARE(readerSettingNamed("frmHU"), QStringLiteral("True"));
 }
 
 void StartupTest::markersAreMadeWithoutTheHelpPage()
@@ -165,11 +165,11 @@ void StartupTest::markersAreMadeWithoutTheHelpPage()
 
     // So the defaults are not written over the reader's choices at the next start.
     clearWindows();
-    saveReaderSetting("VWFont", "Verdana");
+    saveReaderSettingNamed("VWFont", "Verdana");
     app.dialogs.clear();
     frmAboutUs again;
     again.tick();
-    QCOMPARE(readerSetting("VWFont"), QStringLiteral("Verdana"));
+    QCOMPARE(readerSettingNamed("VWFont"), QStringLiteral("Verdana"));
     QVERIFY(!app.dialogs.messageTexts().contains(kSignUpQuestion));
 }
 
@@ -320,7 +320,7 @@ void StartupTest::commandment()
     writeFile(app.installPath(QStringLiteral("Files/1.8")), 10);
     writeFile(app.installPath(QStringLiteral("Files/2.1")), 10);
     if (!seekrefuge.isNull())
-        saveReaderSetting("seekrefuge", seekrefuge);
+        saveReaderSettingNamed("seekrefuge", seekrefuge);
     frmAboutUs start;
     start.show();
     bool mainShownFirst = false;
@@ -359,7 +359,7 @@ void StartupTest::builderThatEndsWithoutFinishingHandsOver()
     AppFixture app;
     writeFile(app.installPath(QStringLiteral("Files/1.8")), 10);
     writeFile(app.installPath(QStringLiteral("Files/2.1")), 10);
-    saveReaderSetting("seekrefuge", "1");
+    saveReaderSettingNamed("seekrefuge", "1");
     app.launcher.succeed = starts;
     frmAboutUs start;
     if (starts)
@@ -382,7 +382,7 @@ void StartupTest::builderOfAnEarlierRunIsWaitedFor()
     AppFixture app;
     writeFile(app.installPath(QStringLiteral("Files/1.8")), 10);
     writeFile(app.installPath(QStringLiteral("Files/2.1")), 10);
-    saveReaderSetting("seekrefuge", "1");
+    saveReaderSettingNamed("seekrefuge", "1");
     QLockFile earlierBuilder(builderLockPath(installationFolder()));
     QVERIFY(earlierBuilder.tryLock(0));
 

@@ -174,12 +174,12 @@ private Q_SLOTS:
     {
         test::TempSettingsRoot root;
         test::TempInstallation install;
-        QVERIFY(saveReaderSetting(QStringLiteral("subsize"), QStringLiteral("14")));
-        QCOMPARE(readerSetting(QStringLiteral("subSize")), QStringLiteral("14"));
+        QVERIFY(saveReaderSettingNamed(QStringLiteral("subsize"), QStringLiteral("14")));
+        QCOMPARE(readerSettingNamed(QStringLiteral("subSize")), QStringLiteral("14"));
         QCOMPARE(
             getSetting(installationFolder(), QStringLiteral("Velnora"), QStringLiteral("SUBSIZE")),
             QStringLiteral("14"));
-        QCOMPARE(readerSetting(QStringLiteral("seekrefuge")), QString());
+        QCOMPARE(readerSettingNamed(QStringLiteral("seekrefuge")), QString());
 
         QVERIFY(saveProgramSetting(QStringLiteral("about us"), QStringLiteral("startup"),
                                    QStringLiteral("yes")));
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
         // Another installation folder has settings of its own.
         test::TempInstallation other;
-        QCOMPARE(readerSetting(QStringLiteral("subSize")), QString());
+        QCOMPARE(readerSettingNamed(QStringLiteral("subSize")), QString());
     }
 };
 

@@ -45,7 +45,14 @@ QString codeLikeBlock()
 
 VerseFormatOptions options(const QHash<QString, QString> &values)
 {
-    return verseFormatOptions([&](const QString &key) { return values.value(key); });
+    // Stored names compare without regard to letter case.
+    return verseFormatOptions([&](ReaderKey key) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            if (it.key().compare(readerKeyName(key), Qt::CaseInsensitive) == 0)
+                return it.value();
+        }
+        return QString();
+    });
 }
 
 // The paragraphs of a document joined by "|".
@@ -149,14 +156,14 @@ void TestVerseRender::optionsFromSettings()
 {
     test::TempSettingsRoot settings;
     test::TempInstallation installation;
-    saveReaderSetting(QStringLiteral("subsize"), QStringLiteral("9.5"));
-    saveReaderSetting(QStringLiteral("dispFN"), QStringLiteral("1"));
-    saveReaderSetting(QStringLiteral("txtFSpaces"), QStringLiteral("2.7"));
-    saveReaderSetting(QStringLiteral("checkSb1Line"), QStringLiteral("1"));
-    saveReaderSetting(QStringLiteral("numspaces"), QStringLiteral("-4"));
+    saveReaderSettingNamed(QStringLiteral("subsize"), QStringLiteral("9.5"));
+    saveReaderSettingNamed(QStringLiteral("dispFN"), QStringLiteral("1"));
+    saveReaderSettingNamed(QStringLiteral("txtFSpaces"), QStringLiteral("2.7"));
+    saveReaderSettingNamed(QStringLiteral("checkSb1Line"), QStringLiteral("1"));
+    saveReaderSettingNamed(QStringLiteral("numspaces"), QStringLiteral("-4"));
     const VerseFormatOptions o = readVerseFormatOptions();
     // An empty VWSize is stored as 10.5 first and then used.
-    QCOMPARE(readerSetting(QStringLiteral("VWSize")), QStringLiteral("10.5"));
+    QCOMPARE(readerSettingNamed(QStringLiteral("VWSize")), QStringLiteral("10.5"));
     QCOMPARE(o.wordSizeCode.value_or(0), 21);
     QCOMPARE(o.verseSizeCode.value_or(0), 19);
     QVERIFY(!o.footnoteSizeCode);
@@ -168,7 +175,7 @@ void TestVerseRender::optionsFromSettings()
 
     // The first-use "False" and unreadable values show the footnotes.
     for (const char *value : {"False", "0", "", "maybe"}) {
-        saveReaderSetting(QStringLiteral("dispFN"), QString::fromLatin1(value));
+        saveReaderSettingNamed(QStringLiteral("dispFN"), QString::fromLatin1(value));
         QVERIFY2(!readVerseFormatOptions().hideFootnotes, value);
     }
 }

@@ -1,0 +1,252 @@
+#include "ColourTheme.h"
+
+#include "ColorValueGui.h"
+#include "DisplayValues.h"
+#include "ReadableText.h"
+#include "ThemedWindows.h"
+#include "Velnora2.h"
+#include "WindowRegistry.h"
+#include "frmAEH.h"
+#include "frmBR.h"
+#include "frmJLoc.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <functional>
+
+namespace velnora {
+
+namespace {
+
+const char *const kRoleProperty = "velnoraThemeRole";
+
+enum class Target
+{
+    None,
+    Background,
+    Button
+};
+
+Target targetOf(const QWidget *control)
+{
+    const QVariant role = control->property(kRoleProperty);
+    switch (role.isValid() ? ThemeRole(role.toInt()) : ThemeRole::ByKind) {
+    case ThemeRole::Background:
+        return Target::Background;
+    case ThemeRole::Button:
+        return Target::Button;
+    case ThemeRole::None:
+        return Target::None;
+    case ThemeRole::ByKind:
+        break;
+    }
+    if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control))
+        return Target::Background;
+    if (qobject_cast<const QAbstractButton *>(control))
+        return Target::Button;
+    if (qobject_cast<const QGroupBox *>(control) ||
+        control->metaObject() == &QFrame::staticMetaObject)
+        return Target::Background;
+    return Target::None;
+}
+
+void giveBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    const QColor text = readableOn(colour);
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::WindowText, text);
+    if (qobject_cast<QAbstractScrollArea *>(widget) || qobject_cast<QComboBox *>(widget)) {
+        p.setColor(QPalette::Base, colour);
+        p.setColor(QPalette::Text, text);
+        p.setColor(QPalette::Button, colour);
+        p.setColor(QPalette::ButtonText, text);
+    }
+    widget->setPalette(p);
+    // A check box or option button fills with the button role unless told otherwise.
+    if (qobject_cast<QAbstractButton *>(widget))
+        widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(true);
+}
+
+void giveButtonColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Button, colour);
+    p.setColor(QPalette::ButtonText, readableOn(colour));
+    widget->setPalette(p);
+}
+
+// The controls of a window, not those of other windows it holds.
+void forEachControl(QWidget *parent, const std::function<void(QWidget *)> &visit)
+{
+    for (QObject *child : parent->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        visit(widget);
+        forEachControl(widget, visit);
+    }
+}
+
+void backgroundHalf(QWidget *window, const QColor &colour)
+{
+    giveBackground(window, colour);
+    forEachControl(window, [&](QWidget *control) {
+        if (targetOf(control) == Target::Background)
+            giveBackground(control, colour);
+    });
+}
+
+void buttonHalf(QWidget *window, const QColor &colour)
+{
+    forEachControl(window, [&](QWidget *control) {
+        if (targetOf(control) == Target::Button)
+            giveButtonColour(control, colour);
+    });
+}
+
+struct ThemeRow
+{
+    const char *name;
+    bool hasButtons;
+    std::function<QWidget *()> instance;
+};
+
+template <class T> std::function<QWidget *()> single()
+{
+    return [] {
+        return singleWindow<T>();
+    };
+}
+
+std::function<QWidget *()> hook(std::function<QWidget *()> ThemedWindows::*member)
+{
+    return [member] {
+        const auto &instance = themedWindows().*member;
+        return instance ? instance() : nullptr;
+    };
+}
+
+// The windows the display settings colour, in the order they are coloured. A window of
+// the reader gives its instance here; one of the search or the study tools through
+// ThemedWindows. A row without an instance is a window the program does not have.
+QList<ThemeRow> themeTable(QWidget *displaySettings)
+{
+    using W = ThemedWindows;
+    return {
+        {"disform", true,
+         [displaySettings] {
+             return displaySettings;
+         }},
+        {"frmAU", true, {}},
+        {"frmBR", true, single<frmBR>()},
+        {"frmContactus", true, {}},
+        {"frmFind", true, hook(&W::frmFind)},
+        {"frmFind2", true, {}},
+        {"frmGem", true, hook(&W::frmGem)},
+        {"frmGemHelp", false, hook(&W::frmGemHelp)},
+        {"frmHeaders", false, {}},
+        {"frmJLoc", true, single<frmJLoc>()},
+        {"frmNOO", true, hook(&W::frmNOO)},
+        {"frmNum19", true, hook(&W::frmNum19)},
+        {"frmPFile", true, hook(&W::frmPFile)},
+        {"frmSimWords", true, hook(&W::frmSimWords)},
+        {"frmSpeedS", true, {}},
+        {"frmViewer", true, {}},
+        {"frmVTopic", true, {}},
+        {"VNArEditor", true, hook(&W::VNArEditor)},
+        {"VNSearch", true, hook(&W::VNSearch)},
+        {"VNSearch22", true, hook(&W::VNSearch22)},
+        {"Velnora2", true,
+         [] {
+             return static_cast<QWidget *>(currentMainWindow());
+         }},
+        {"VNYNotes", true, hook(&W::VNYNotes)},
+        {"frmAEH", true, single<frmAEH>()},
+        {"frmTOC", false, {}},
+        {"frmIndexVerses", true, {}},
+        {"FrmEngine", true, {}},
+    };
+}
+
+QWidget *instanceOf(const ThemeRow &row)
+{
+    return row.instance ? row.instance() : nullptr;
+}
+
+} // namespace
+
+ThemedWindows &themedWindows()
+{
+    static ThemedWindows windows;
+    return windows;
+}
+
+void setThemeRole(QWidget *control, ThemeRole role)
+{
+    control->setProperty(kRoleProperty, int(role));
+}
+
+void backprocess(QWidget *window)
+{
+    const DisplayValues values = displayValues();
+    const ColorText back = readColorText(values.background);
+    if (back.isSet())
+        backgroundHalf(window, toQColor(back.value));
+    const ColorText buttons = readColorText(values.buttons);
+    if (buttons.isSet())
+        buttonHalf(window, toQColor(buttons.value));
+}
+
+void bodyprocess(QWidget *displaySettings)
+{
+    const DisplayValues values = displayValues();
+    const ColorText back = readColorText(values.background);
+    if (back.state == ColorText::State::Invalid)
+        return;
+    QList<ThemeRow> table = themeTable(displaySettings);
+    if (back.isSet()) {
+        for (const ThemeRow &row : table) {
+            if (QWidget *window = instanceOf(row))
+                backgroundHalf(window, toQColor(back.value));
+        }
+    }
+    const ColorText buttons = readColorText(values.buttons);
+    if (buttons.state == ColorText::State::Invalid || !buttons.isSet())
+        return;
+    // The voice-properties dialog takes its button colour before the index window.
+    auto named = [&table](const char *name) {
+        return std::find_if(table.begin(), table.end(),
+                            [name](const ThemeRow &row) { return qstrcmp(row.name, name) == 0; });
+    };
+    std::iter_swap(named("FrmEngine"), named("frmIndexVerses"));
+    for (const ThemeRow &row : table) {
+        if (!row.hasButtons)
+            continue;
+        if (QWidget *window = instanceOf(row))
+            buttonHalf(window, toQColor(buttons.value));
+    }
+}
+
+void NotesProcess(QWidget *notesWindow)
+{
+    const DisplayValues values = displayValues();
+    const ColorText back = readColorText(values.background);
+    if (back.state == ColorText::State::Invalid)
+        return;
+    if (back.isSet())
+        giveBackground(notesWindow, toQColor(back.value));
+    const ColorText buttons = readColorText(values.buttons);
+    if (buttons.isSet())
+        buttonHalf(notesWindow, toQColor(buttons.value));
+}
+
+} // namespace velnora
