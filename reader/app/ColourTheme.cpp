@@ -8,7 +8,12 @@
 #include "WindowRegistry.h"
 #include "frmAEH.h"
 #include "frmBR.h"
+#include "frmFind2.h"
+#include "frmHeaders.h"
+#include "frmIndexVerses.h"
 #include "frmJLoc.h"
+#include "frmVTopic.h"
+#include "frmViewer.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -16,6 +21,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -49,7 +55,7 @@ Target targetOf(const QWidget *control)
     }
     if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control))
         return Target::Background;
-    if (qobject_cast<const QAbstractButton *>(control))
+    if (qobject_cast<const QPushButton *>(control))
         return Target::Button;
     if (qobject_cast<const QGroupBox *>(control) ||
         control->metaObject() == &QFrame::staticMetaObject)
@@ -150,18 +156,18 @@ QList<ThemeRow> themeTable(QWidget *displaySettings)
         {"frmBR", true, single<frmBR>()},
         {"frmContactus", true, {}},
         {"frmFind", true, hook(&W::frmFind)},
-        {"frmFind2", true, {}},
+        {"frmFind2", true, single<frmFind2>()},
         {"frmGem", true, hook(&W::frmGem)},
         {"frmGemHelp", false, hook(&W::frmGemHelp)},
-        {"frmHeaders", false, {}},
+        {"frmHeaders", false, single<frmHeaders>()},
         {"frmJLoc", true, single<frmJLoc>()},
         {"frmNOO", true, hook(&W::frmNOO)},
         {"frmNum19", true, hook(&W::frmNum19)},
         {"frmPFile", true, hook(&W::frmPFile)},
         {"frmSimWords", true, hook(&W::frmSimWords)},
         {"frmSpeedS", true, {}},
-        {"frmViewer", true, {}},
-        {"frmVTopic", true, {}},
+        {"frmViewer", true, single<frmViewer>()},
+        {"frmVTopic", true, single<frmVTopic>()},
         {"VNArEditor", true, hook(&W::VNArEditor)},
         {"VNSearch", true, hook(&W::VNSearch)},
         {"VNSearch22", true, hook(&W::VNSearch22)},
@@ -172,7 +178,7 @@ QList<ThemeRow> themeTable(QWidget *displaySettings)
         {"VNYNotes", true, hook(&W::VNYNotes)},
         {"frmAEH", true, single<frmAEH>()},
         {"frmTOC", false, {}},
-        {"frmIndexVerses", true, {}},
+        {"frmIndexVerses", true, single<frmIndexVerses>()},
         {"FrmEngine", true, {}},
     };
 }

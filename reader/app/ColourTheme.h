@@ -14,7 +14,8 @@ namespace velnora {
 
 enum class ThemeRole
 {
-    ByKind,     // buttons: button colour; frames, check boxes, option buttons: background
+    ByKind,     // command buttons: button colour; frames, check boxes, option buttons:
+                // background
     Background, // a list or text pane that takes the background colour
     Button,     // a check box or option button drawn as a button
     None,       // keeps its own colour

@@ -7,14 +7,7 @@ namespace velnora {
 
 namespace {
 
-const QString formattedKey = QStringLiteral("opFT");
-const QString plainKey = QStringLiteral("opUFT");
-const QString boldKey = QStringLiteral("chkBold");
-const QString italicsKey = QStringLiteral("chkItalics");
-const QString underlineKey = QStringLiteral("chkUnderline");
-const QString fontKey = QStringLiteral("copyFont");
-
-std::optional<bool> readOption(const QString &key)
+std::optional<bool> readOption(ReaderKey key)
 {
     bool ok = false;
     const bool on = vbTruth(readerSetting(key), &ok);
@@ -22,7 +15,7 @@ std::optional<bool> readOption(const QString &key)
 }
 
 // A check box stores 0 (unticked) or 1 (ticked); anything else keeps the box as designed.
-std::optional<bool> readCheck(const QString &key)
+std::optional<bool> readCheck(ReaderKey key)
 {
     bool ok = false;
     const qint64 value = vbInteger(readerSetting(key), &ok);
@@ -31,12 +24,12 @@ std::optional<bool> readCheck(const QString &key)
     return value == 1;
 }
 
-void saveOption(const QString &key, const std::optional<bool> &on)
+void saveOption(ReaderKey key, const std::optional<bool> &on)
 {
     saveReaderSetting(key, on.value_or(false) ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-void saveCheck(const QString &key, const std::optional<bool> &on)
+void saveCheck(ReaderKey key, const std::optional<bool> &on)
 {
     saveReaderSetting(key, on.value_or(false) ? QStringLiteral("1") : QStringLiteral("0"));
 }
@@ -46,23 +39,23 @@ void saveCheck(const QString &key, const std::optional<bool> &on)
 CopySpecialOptions readCopySpecialOptions()
 {
     CopySpecialOptions options;
-    options.formatted = readOption(formattedKey);
-    options.plain = readOption(plainKey);
-    options.bold = readCheck(boldKey);
-    options.italics = readCheck(italicsKey);
-    options.underline = readCheck(underlineKey);
-    options.font = readerSetting(fontKey);
+    options.formatted = readOption(ReaderKey::opFT);
+    options.plain = readOption(ReaderKey::opUFT);
+    options.bold = readCheck(ReaderKey::chkBold);
+    options.italics = readCheck(ReaderKey::chkItalics);
+    options.underline = readCheck(ReaderKey::chkUnderline);
+    options.font = readerSetting(ReaderKey::copyFont);
     return options;
 }
 
 void saveCopySpecialOptions(const CopySpecialOptions &options)
 {
-    saveOption(formattedKey, options.formatted);
-    saveOption(plainKey, options.plain);
-    saveCheck(boldKey, options.bold);
-    saveCheck(italicsKey, options.italics);
-    saveCheck(underlineKey, options.underline);
-    saveReaderSetting(fontKey, options.font);
+    saveOption(ReaderKey::opFT, options.formatted);
+    saveOption(ReaderKey::opUFT, options.plain);
+    saveCheck(ReaderKey::chkBold, options.bold);
+    saveCheck(ReaderKey::chkItalics, options.italics);
+    saveCheck(ReaderKey::chkUnderline, options.underline);
+    saveReaderSetting(ReaderKey::copyFont, options.font);
 }
 
 bool namesCopyFont(const QString &fontBoxText)

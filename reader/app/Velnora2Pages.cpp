@@ -3,6 +3,7 @@
 #include "ContentPages.h"
 #include "DataControl.h"
 #include "DialogService.h"
+#include "DisplayValues.h"
 #include "FileExists.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
@@ -10,7 +11,6 @@
 #include "SkipFailedStep.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
-#include "disform.h"
 #include "frmBrowser.h"
 #include "frmViewer.h"
 
@@ -25,7 +25,7 @@ namespace velnora {
 
 QString languagePagePath(const QString &page)
 {
-    return contentPagePath(singleWindow<disform>()->language(), page);
+    return contentPagePath(displayValues().language, page);
 }
 
 Velnora2Pages::Velnora2Pages(Velnora2 *window) : QObject(window), m_window(window)
@@ -147,7 +147,7 @@ void Velnora2Pages::showIndex()
 
 void Velnora2Pages::showGlossIndex(bool index)
 {
-    const QString language = singleWindow<disform>()->language();
+    const QString language = displayValues().language;
     if (index && isSvenska(language)) {
         dialogs().message(QString::fromUtf16(svenskaIndexMessage), QString(),
                           MessageIcon::Information, MessageButtons::Ok, m_window);

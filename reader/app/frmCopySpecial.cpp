@@ -1,6 +1,7 @@
 #include "frmCopySpecial.h"
 
 #include "Clipboard.h"
+#include "ColourTheme.h"
 #include "CopySpecialOptions.h"
 #include "RichTextBox.h"
 #include "SkipFailedStep.h"
@@ -95,6 +96,7 @@ frmCopySpecial::frmCopySpecial(QWidget *parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     readOptions();
+    backprocess(this);
 }
 
 frmCopySpecial *frmCopySpecial::open(const QString &selectionRtf, QWidget *owner)

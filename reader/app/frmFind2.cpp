@@ -1,5 +1,6 @@
 #include "frmFind2.h"
 
+#include "ColourTheme.h"
 #include "DialogService.h"
 #include "FindHistory.h"
 #include "RichTextBox.h"
@@ -99,6 +100,7 @@ frmFind2::frmFind2(QWidget *parent) : QDialog(parent)
     connect(m_cmdFindNext, &QPushButton::clicked, this, &frmFind2::findNext);
     connect(selection, &QPushButton::clicked, this, &frmFind2::getSelectedText);
     connect(cancel, &QPushButton::clicked, this, &frmFind2::unload);
+    backprocess(this);
 }
 
 frmFind2::~frmFind2() = default;

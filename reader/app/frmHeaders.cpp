@@ -1,5 +1,6 @@
 #include "frmHeaders.h"
 
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "DataGrid.h"
 #include "DialogService.h"
@@ -51,6 +52,7 @@ frmHeaders::frmHeaders(QWidget *parent) : QDialog(parent)
         layout->addWidget(grid, 1);
     m_fdGrid->hide();
     m_pndGrid->hide();
+    backprocess(this);
 }
 
 DataGrid *frmHeaders::makeGrid(const QString &name, const QString &caption, const QString &field)

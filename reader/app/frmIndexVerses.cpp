@@ -1,6 +1,7 @@
 #include "frmIndexVerses.h"
 
 #include "ArticleEditorHooks.h"
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "DataGrid.h"
 #include "DialogService.h"
@@ -76,6 +77,7 @@ frmIndexVerses::frmIndexVerses(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_grid, 1);
     layout->addWidget(note);
     layout->addLayout(buttons);
+    backprocess(this);
 }
 
 void frmIndexVerses::loadList()

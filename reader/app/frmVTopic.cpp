@@ -1,6 +1,7 @@
 #include "frmVTopic.h"
 
 #include "ArticleEditorHooks.h"
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "DataGrid.h"
 #include "Database.h"
@@ -64,6 +65,7 @@ frmVTopic::frmVTopic(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
+    backprocess(this);
 }
 
 void frmVTopic::TopicManage()

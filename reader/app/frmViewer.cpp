@@ -1,5 +1,6 @@
 #include "frmViewer.h"
 
+#include "ColourTheme.h"
 #include "ContentPages.h"
 #include "CopyRtfAndText.h"
 #include "DataControl.h"
@@ -48,6 +49,7 @@ frmViewer::frmViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     font.setBold(true);
     setFont(font);
     buildControls();
+    backprocess(this);
     m_saveName = QStringLiteral("Proclamation");
     new KeyPreview(this, [this](QKeyEvent *event) { return keyDown(event); });
 }
@@ -121,6 +123,7 @@ void frmViewer::buildControls()
         QPalette p = grey->palette();
         p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
         grey->setPalette(p);
+        setThemeRole(grey, ThemeRole::None);
     }
     makeButton("cmdSaveAs", "Save As", 3893, 1095, &frmViewer::saveAs);
     makeButton("cmdPrint", "Print", 4973, 1095, &frmViewer::printDocument);

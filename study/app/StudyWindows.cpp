@@ -1,6 +1,8 @@
 #include "StudyWindows.h"
 
+#include "ColourTheme.h"
 #include "StudyHooks.h"
+#include "ThemedWindows.h"
 #include "VNYNotes.h"
 #include "WindowRegistry.h"
 
@@ -23,6 +25,9 @@ void installStudyWindows()
     };
     hooks.unloadNotes = [] {
         unloadSingleWindowLater<VNYNotes>();
+    };
+    themedWindows().VNYNotes = [] {
+        return singleWindow<VNYNotes>();
     };
 }
 

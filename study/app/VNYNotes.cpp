@@ -1,6 +1,7 @@
 #include "VNYNotes.h"
 
 #include "Clipboard.h"
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "Database.h"
 #include "DialogService.h"
@@ -28,7 +29,7 @@ namespace {
 // The verse-note box's point size: the setting YNSize, 10 when it is empty or no size.
 double verseNoteSize()
 {
-    const double size = vbVal(readerSetting(QStringLiteral("YNSize")));
+    const double size = vbVal(readerSetting(ReaderKey::YNSize));
     return size >= 1 && size <= 200 ? size : 10;
 }
 
@@ -96,6 +97,7 @@ VNYNotes::VNYNotes(QWidget *parent) : QDialog(parent)
     m_adodc1->setObjectName(QStringLiteral("Adodc1"));
     m_adodc2 = new DataControl(this);
     m_adodc2->setObjectName(QStringLiteral("Adodc2"));
+    skipOnFail([&] { NotesProcess(this); });
     m_adodc1->bindField(QStringLiteral("YourNotes"),
                         [this](const QVariant &v) { showInBox(m_text1, v); });
     m_adodc1->bindField(QStringLiteral("Words"),

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "ContentPages.h"
+#include "DisplayValues.h"
 #include "HtmlView.h"
 #include "PageFixtures.h"
 #include "PageIntegrity.h"
@@ -7,7 +8,6 @@
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
 #include "WindowRegistry.h"
-#include "disform.h"
 #include "frmBrowser.h"
 #include "frmViewer.h"
 
@@ -399,9 +399,10 @@ void ContentPagesTest::svenskaGlossaryAndIndex()
         QVERIFY(db.exec(QStringLiteral("insert into GlosIndex (Title, Number, Content) values "
                                        "('ORDLISTA', 1, 'Gud: den ende')")));
     }
-    QComboBox *language = singleWindow<disform>()->cmbLang();
-    language->setEditText(QStringLiteral("SVENSKA"));
-    QCOMPARE(singleWindow<disform>()->language(), QStringLiteral("SVENSKA"));
+    // The language the display settings applied.
+    DisplayValues applied = displayValues();
+    applied.language = QStringLiteral("SVENSKA");
+    publishDisplayValues(applied);
 
     QTest::mouseClick(window->button(QStringLiteral("Command6")), Qt::LeftButton);
     QCOMPARE(app.dialogs.messageTexts(), QStringList{QString::fromUtf16(svenskaIndexMessage)});

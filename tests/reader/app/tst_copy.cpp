@@ -281,9 +281,9 @@ private Q_SLOTS:
     // The command and Cancel leave the clipboard and the settings alone.
     void customCopyTouchesNothingUntilOk()
     {
-        saveReaderSetting(QStringLiteral("copyFont"), QStringLiteral("Arial"));
-        saveReaderSetting(QStringLiteral("chkBold"), QStringLiteral("1"));
-        saveReaderSetting(QStringLiteral("opUFT"), QStringLiteral("False"));
+        saveReaderSettingNamed(QStringLiteral("copyFont"), QStringLiteral("Arial"));
+        saveReaderSettingNamed(QStringLiteral("chkBold"), QStringLiteral("1"));
+        saveReaderSettingNamed(QStringLiteral("opUFT"), QStringLiteral("False"));
         auto *other = new Velnora2();
         const auto closeOther = qScopeGuard([other] { delete other; });
         setCurrentMainWindow(other);
@@ -305,9 +305,9 @@ private Q_SLOTS:
         QVERIFY(!existingSingleWindow<frmCopySpecial>());
         QCOMPARE(board.setCount, 0);
         QCOMPARE(board.text(), QStringLiteral("what was there"));
-        QCOMPARE(readerSetting(QStringLiteral("copyFont")), QStringLiteral("Arial"));
-        QCOMPARE(readerSetting(QStringLiteral("chkBold")), QStringLiteral("1"));
-        QCOMPARE(readerSetting(QStringLiteral("opUFT")), QStringLiteral("False"));
+        QCOMPARE(readerSettingNamed(QStringLiteral("copyFont")), QStringLiteral("Arial"));
+        QCOMPARE(readerSettingNamed(QStringLiteral("chkBold")), QStringLiteral("1"));
+        QCOMPARE(readerSettingNamed(QStringLiteral("opUFT")), QStringLiteral("False"));
     }
 
     // OK stores the six choices; the next dialog shows them. Before any OK the dialog shows
@@ -316,7 +316,7 @@ private Q_SLOTS:
     {
         for (const char *key :
              {"opFT", "opUFT", "chkBold", "chkItalics", "chkUnderline", "copyFont"})
-            saveReaderSetting(QString::fromLatin1(key), QString());
+            saveReaderSettingNamed(QString::fromLatin1(key), QString());
         frmCopySpecial *dialog = openCustomCopy();
         const auto radio = [&](const char *name) {
             return dialog->findChild<QRadioButton *>(QString::fromLatin1(name));
@@ -352,7 +352,7 @@ private Q_SLOTS:
             {"opFT", "True"},    {"opUFT", "False"},    {"chkBold", "0"},
             {"chkItalics", "1"}, {"chkUnderline", "0"}, {"copyFont", "Times New Roman"}};
         for (const auto &[key, value] : stored)
-            QCOMPARE(readerSetting(QString::fromLatin1(key)), QString::fromLatin1(value));
+            QCOMPARE(readerSettingNamed(QString::fromLatin1(key)), QString::fromLatin1(value));
 
         dialog = openCustomCopy();
         QVERIFY(radio("opFT")->isChecked());
@@ -364,8 +364,8 @@ private Q_SLOTS:
         // A value that cannot be read keeps the control as designed.
         dialog->cancel();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        saveReaderSetting(QStringLiteral("opFT"), QStringLiteral("perhaps"));
-        saveReaderSetting(QStringLiteral("chkItalics"), QStringLiteral("2"));
+        saveReaderSettingNamed(QStringLiteral("opFT"), QStringLiteral("perhaps"));
+        saveReaderSettingNamed(QStringLiteral("chkItalics"), QStringLiteral("2"));
         dialog = openCustomCopy();
         QVERIFY(!radio("opFT")->isChecked());
         QVERIFY(!check("chkItalics")->isChecked());

@@ -2,6 +2,7 @@
 #include "DataControl.h"
 #include "DataGrid.h"
 #include "Database.h"
+#include "DisplayValues.h"
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
 #include "Recordset.h"
@@ -10,7 +11,6 @@
 #include "Velnora2Emphasis.h"
 #include "Velnora2Topics.h"
 #include "WindowRegistry.h"
-#include "disform.h"
 #include "frmHeaders.h"
 #include "frmJLoc.h"
 
@@ -377,7 +377,9 @@ void ListsTest::newNotesAndLanguages()
     }
     trigger(m_window, "mnuQSubtitles");
     QVERIFY(lists->HDGrid()->rowCount() > 1);
-    singleWindow<disform>()->cmbLang()->setCurrentText(QStringLiteral("Second"));
+    DisplayValues applied = displayValues();
+    applied.language = QStringLiteral("Second");
+    publishDisplayValues(applied);
     trigger(m_window, "mnuQSubtitles");
     QCOMPARE(lists->HDGrid()->rowCount(), 1);
 }
