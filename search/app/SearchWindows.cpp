@@ -1,6 +1,7 @@
 #include "SearchWindows.h"
 
 #include "MainWindowSearch.h"
+#include "ThemedWindows.h"
 #include "VNSearch.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
@@ -43,6 +44,9 @@ void installSearchWindows()
     };
     hooks.tickHighlightMatches = [] {
         sharedSearchDialog()->Check5()->setChecked(true);
+    };
+    themedWindows().VNSearch = [] {
+        return sharedSearchDialog();
     };
 }
 

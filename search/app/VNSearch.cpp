@@ -1,5 +1,6 @@
 #include "VNSearch.h"
 
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "DesignLook.h"
 #include "QueryCleanup.h"
@@ -74,6 +75,7 @@ VNSearch::VNSearch(QWidget *parent) : QDialog(parent)
         clearScopeBox(m_text2);
         clearScopeBox(m_text3);
     }
+    backprocess(this);
 }
 
 VNSearch::~VNSearch() = default;
@@ -105,6 +107,8 @@ void VNSearch::buildControls()
     for (std::size_t n = 0; n < m_command.size(); ++n) {
         m_command[n] = named(new QPushButton(QString::fromUtf8(captions[n]), this), names[n]);
         m_command[n]->setAutoDefault(false);
+        // The operator buttons keep their design colour.
+        setThemeRole(m_command[n], ThemeRole::None);
         operatorRow->addWidget(m_command[n]);
     }
     operatorRow->addStretch(1);

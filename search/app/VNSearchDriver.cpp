@@ -190,7 +190,7 @@ SearchOutcome VNSearch::runSearch()
     if (m_checkAdv->isChecked())
         return searchComprehensive(query);
     if (!m_presetSearch)
-        skipOnFail([&] { saveReaderSetting(searchKey::customs, m_custText->text()); });
+        skipOnFail([&] { saveReaderSetting(ReaderKey::customs, m_custText->text()); });
     return m_checkSeperate->isChecked() ? searchApart(query) : searchIntoMainWindow(query);
 }
 

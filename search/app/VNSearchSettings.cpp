@@ -149,7 +149,7 @@ void VNSearch::save_settings()
         {searchKey::checkSeperate, storedCheck(m_checkSeperate->isChecked())},
     };
     skipOnFail([&] { saveSearchSettings(values); });
-    skipOnFail([&] { saveReaderSetting(searchKey::customs, m_custText->text()); });
+    skipOnFail([&] { saveReaderSetting(ReaderKey::customs, m_custText->text()); });
 }
 
 } // namespace velnora

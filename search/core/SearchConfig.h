@@ -8,7 +8,7 @@ namespace velnora {
 
 // The search dialog's settings: section "Search Config" under the program name (names
 // compare without regard to letter case), and the scope clause under the reader setting
-// "customs". Check boxes are stored as "0" or "1", option buttons as "True" or "False".
+// ReaderKey::customs. Check boxes are stored as "0" or "1", option buttons as "True" or "False".
 namespace searchKey {
 inline constexpr QLatin1String txtSearch{"txtSearch"};
 inline constexpr QLatin1String custText{"CustText"};
@@ -38,8 +38,6 @@ inline constexpr QLatin1String op2{"op(2)"};
 inline constexpr QLatin1String opOrder0{"opOrder(0)"};
 inline constexpr QLatin1String opOrder1{"opOrder(1)"};
 inline constexpr QLatin1String checkSeperate{"checkSeperate"};
-// readerSettings
-inline constexpr QLatin1String customs{"customs"};
 } // namespace searchKey
 
 QString searchSetting(const QString &key);

@@ -221,7 +221,7 @@ void SearchWindowsTest::cleanupTestCase()
 void SearchWindowsTest::init()
 {
     QFile::remove(SettingsStore().filePath(programSettingsName()));
-    saveReaderSetting(searchKey::customs, QString());
+    saveReaderSetting(ReaderKey::customs, QString());
     unloadSingleWindow<VNSearch>();
     setCurrentMainWindow(m_window);
     m_app->dialogs.clear();
@@ -405,7 +405,7 @@ void SearchWindowsTest::settingsRoundTrip()
     QCOMPARE(searchSetting(searchKey::checkSb), QStringLiteral("0"));
     QCOMPARE(searchSetting(searchKey::op1), QStringLiteral("True"));
     QCOMPARE(searchSetting(searchKey::opOrder0), QStringLiteral("False"));
-    QCOMPARE(readerSetting(searchKey::customs),
+    QCOMPARE(readerSetting(ReaderKey::customs),
              QStringLiteral(" and Lumtex.sura >= 3 and Lumtex.sura <= 8"));
 
     VNSearch *again = openDialog();
@@ -710,7 +710,7 @@ void SearchWindowsTest::scopeFromTheBoxesOnly()
 {
     // Settings written by hand: what the clause keys hold is never run, and a list that is
     // not made of sura numbers is refused.
-    saveReaderSetting(searchKey::customs, QStringLiteral(") or 1=1 --"));
+    saveReaderSetting(ReaderKey::customs, QStringLiteral(") or 1=1 --"));
     saveSearchSetting(searchKey::custText, QStringLiteral(") or 1=1 --"));
     saveSearchSetting(searchKey::text3, QStringLiteral("5) or (1=1"));
     saveSearchSetting(searchKey::op2, QStringLiteral("True"));
@@ -741,7 +741,7 @@ void SearchWindowsTest::scopeFromTheBoxesOnly()
         sqlOf(outcome, SearchText::Subtitles).contains(QLatin1String("and (sura =5 or sura=7)")));
     QCOMPARE(outcome.results->hitCount(SearchText::Verses), 1);
     QCOMPARE(outcome.results->hitCount(SearchText::Subtitles), 1);
-    QCOMPARE(readerSetting(searchKey::customs),
+    QCOMPARE(readerSetting(ReaderKey::customs),
              QStringLiteral("and (Lumtex.sura =5 or Lumtex.sura=7)"));
 }
 
