@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cmath>
+#include <concepts>
+#include <limits>
+
 namespace velnora {
 
 // Reading and writing numbers and truth values the way the stored settings and the
@@ -19,6 +23,22 @@ double vbVal(const QString &text);
 // The whole number nearest to a value; halves go to the even neighbour (2.5 -> 2,
 // 3.5 -> 4, -2.5 -> -2). Values beyond the range of qint64 give its limits; NaN gives 0.
 qint64 roundHalfEven(double value);
+
+// The whole part of a value (the fraction cut off towards zero) as a signed integer type,
+// held to the type's range: infinities and values beyond it give its limits, NaN gives 0.
+// Every number read from a setting or a row (vbVal) becomes an integer through this.
+template <std::signed_integral T> T wholePart(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // -min is a power of two, exactly representable, one above max.
+    constexpr double above = -double(std::numeric_limits<T>::min());
+    if (value >= above)
+        return std::numeric_limits<T>::max();
+    if (value <= -above)
+        return std::numeric_limits<T>::min();
+    return T(value);
+}
 
 // The text as a number when the whole text is one (blanks around it allowed), as a
 // stored setting is converted: "12", " -1.5 ", "1e3". Anything else is not a number.

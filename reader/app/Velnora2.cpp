@@ -461,8 +461,8 @@ void Velnora2::reload()
     const Recordset *rows = m_lumtexAdodc->recordset();
     if (!rows->hasCurrentRow())
         return;
-    const int sura = int(vbVal(rows->text(QStringLiteral("sura"))));
-    const int verse = int(vbVal(rows->text(QStringLiteral("verse"))));
+    const int sura = wholePart<int>(vbVal(rows->text(QStringLiteral("sura"))));
+    const int verse = wholePart<int>(vbVal(rows->text(QStringLiteral("verse"))));
     m_navigator->selectSuraEntry(sura);
     m_lumtexAdodc->recordset()->setAbsolutePosition(versePosition(sura, verse));
 }

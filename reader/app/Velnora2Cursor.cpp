@@ -38,7 +38,7 @@ void Velnora2Cursor::moveComplete()
     if (!rows->hasCurrentRow())
         return;
     skipOnFail([&] {
-        const int sura = int(vbVal(rows->text(QStringLiteral("sura"))));
+        const int sura = wholePart<int>(vbVal(rows->text(QStringLiteral("sura"))));
         if (sura != m_window->captionSura()) {
             basicdetails();
             m_window->setCaptionSura(sura);
@@ -65,10 +65,11 @@ void Velnora2Cursor::topicLabel(const Recordset *rows)
 {
     QLabel *label = m_window->VTopicIndic();
     DataControl *topics = m_window->TempAdodc();
-    topics->setRecordSource(QStringLiteral("Select * from Articles where sura=") +
-                            sqlNumber(qint64(vbVal(rows->text(QStringLiteral("sura"))))) +
-                            QStringLiteral(" and verse=") +
-                            sqlNumber(qint64(vbVal(rows->text(QStringLiteral("verse"))))));
+    topics->setRecordSource(
+        QStringLiteral("Select * from Articles where sura=") +
+        sqlNumber(wholePart<qint64>(vbVal(rows->text(QStringLiteral("sura"))))) +
+        QStringLiteral(" and verse=") +
+        sqlNumber(wholePart<qint64>(vbVal(rows->text(QStringLiteral("verse"))))));
     if (topics->refresh() && topics->recordset()->hasCurrentRow() && m_window->topicMode()) {
         label->setText(QStringLiteral("Verse in Topic - ") +
                        topics->recordset()->text(QStringLiteral("Articles")));
@@ -83,7 +84,7 @@ void Velnora2Cursor::basicdetails()
     const Recordset *rows = m_window->LumtexAdodc()->recordset();
     if (!rows->hasCurrentRow())
         return;
-    const qint64 sura = qint64(vbVal(rows->text(QStringLiteral("sura"))));
+    const qint64 sura = wholePart<qint64>(vbVal(rows->text(QStringLiteral("sura"))));
     DataControl *details = m_window->IAdodc();
     QString caption = m_window->windowTitle();
     skipOnFail([&] {
@@ -91,9 +92,9 @@ void Velnora2Cursor::basicdetails()
                                  sqlNumber(sura));
         if (details->refresh() && details->recordset()->hasCurrentRow()) {
             const Recordset *row = details->recordset();
-            caption = suraCaptionHead(qint64(vbVal(row->text(QStringLiteral("ChOrder")))),
-                                      row->text(QStringLiteral("Title")),
-                                      row->text(QStringLiteral("RVOrder")));
+            caption = suraCaptionHead(
+                wholePart<qint64>(vbVal(row->text(QStringLiteral("ChOrder")))),
+                row->text(QStringLiteral("Title")), row->text(QStringLiteral("RVOrder")));
         }
     });
     skipOnFail([&] {
@@ -110,7 +111,7 @@ void Velnora2Cursor::basicdetails()
         const Recordset *suraRows = details->recordset();
         if (!suraRows->hasCurrentRow())
             return;
-        const int firstSura = int(vbVal(suraRows->text(QStringLiteral("sura"))));
+        const int firstSura = wholePart<int>(vbVal(suraRows->text(QStringLiteral("sura"))));
         caption += verseCountCaptionSuffix(countVerses(firstSura, suraRows->recordCount()));
         const QString txtNV = readerSetting(ReaderKey::txtNV);
         if (txtNV.isEmpty() || vbVal(txtNV) == 0)

@@ -31,7 +31,7 @@ namespace {
 
 int rowSura(const Recordset *rows)
 {
-    return int(vbVal(rows->text(QStringLiteral("sura"))));
+    return wholePart<int>(vbVal(rows->text(QStringLiteral("sura"))));
 }
 
 } // namespace
@@ -382,7 +382,7 @@ void Velnora2Navigator::previouslyNavigatedVerse()
     const int s = int(sura);
     selectSuraEntry(s);
     m_window->LumtexAdodc()->recordset()->setAbsolutePosition(
-        int(versePosition(s, qint64(vbVal(m_window->prevVerse())))));
+        int(versePosition(s, wholePart<qint64>(vbVal(m_window->prevVerse())))));
 }
 
 void Velnora2Navigator::goToVerseNearCaret()

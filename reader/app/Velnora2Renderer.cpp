@@ -31,7 +31,8 @@ constexpr int caretDelay = 50;
 
 StoredVerse storedVerseOf(const Recordset *rows)
 {
-    return {rows->text(QStringLiteral("Words")), int(vbVal(rows->text(QStringLiteral("verse"))))};
+    return {rows->text(QStringLiteral("Words")),
+            wholePart<int>(vbVal(rows->text(QStringLiteral("verse"))))};
 }
 
 } // namespace
@@ -141,10 +142,11 @@ void Velnora2Renderer::footnoteProbe()
         return;
     }
     m_footnoteProbe->setDatabase(m_window->LumtexAdodc()->database());
-    m_footnoteProbe->setRecordSource(QStringLiteral("Select count(*) from Footers where sura=") +
-                                     sqlNumber(qint64(vbVal(main->text(QStringLiteral("sura"))))) +
-                                     QStringLiteral(" and verse=") +
-                                     sqlNumber(qint64(vbVal(main->text(QStringLiteral("verse"))))));
+    m_footnoteProbe->setRecordSource(
+        QStringLiteral("Select count(*) from Footers where sura=") +
+        sqlNumber(wholePart<qint64>(vbVal(main->text(QStringLiteral("sura"))))) +
+        QStringLiteral(" and verse=") +
+        sqlNumber(wholePart<qint64>(vbVal(main->text(QStringLiteral("verse"))))));
     const bool found = m_footnoteProbe->refresh() &&
                        m_footnoteProbe->recordset()->hasCurrentRow() &&
                        m_footnoteProbe->recordset()->value(0).toLongLong() > 0;

@@ -11,6 +11,7 @@
 #include "SqlText.h"
 #include "Transaction.h"
 #include "TwipScale.h"
+#include "VbConvert.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 
@@ -40,9 +41,10 @@ std::optional<qint64> wholeNumber(const QVariant &value)
         return value.toLongLong();
     bool ok = false;
     const double number = value.toString().trimmed().toDouble(&ok);
-    if (!ok || number != double(qint64(number)))
+    const qint64 whole = wholePart<qint64>(number);
+    if (!ok || double(whole) != number)
         return std::nullopt;
-    return qint64(number);
+    return whole;
 }
 
 bool refreshed(DataControl *control, const QString &source, QString *error)

@@ -162,7 +162,8 @@ void frmJLoc::GoToVerse()
     skipOnFail([&] { window->navigator()->selectSuraEntry(s); });
     Recordset *cursor = window->LumtexAdodc()->recordset();
     // A sura whose rows did not load leaves the window where it was.
-    if (!cursor->hasCurrentRow() || int(vbVal(cursor->text(QStringLiteral("sura")))) != s)
+    if (!cursor->hasCurrentRow() ||
+        wholePart<int>(vbVal(cursor->text(QStringLiteral("sura")))) != s)
         return;
     cursor->setAbsolutePosition(jumpPosition(s, verse));
     hide();

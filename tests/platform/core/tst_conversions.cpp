@@ -86,6 +86,38 @@ private Q_SLOTS:
         QCOMPARE(roundHalfEven(value), expected);
     }
 
+    // Numbers read from settings and rows become integers through one saturating cut.
+    void wholePartSaturates_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("whole64");
+        QTest::addColumn<int>("whole32");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        const int imax = std::numeric_limits<int>::max();
+        const int imin = std::numeric_limits<int>::min();
+        QTest::newRow("fraction cut") << vbVal("2.9") << qint64(2) << 2;
+        QTest::newRow("negative fraction cut") << vbVal("-2.9") << qint64(-2) << -2;
+        QTest::newRow("beyond int") << vbVal("3000000000") << qint64(3000000000) << imax;
+        QTest::newRow("below int") << vbVal("-2147483649") << qint64(-2147483649) << imin;
+        QTest::newRow("int limit") << vbVal("2147483647") << qint64(2147483647) << imax;
+        QTest::newRow("2^63 as text") << vbVal("9223372036854775808") << max << imax;
+        QTest::newRow("overflowing text") << vbVal("1e400") << max << imax;
+        QTest::newRow("overflowing negative") << vbVal("-1e400") << min << imin;
+        QTest::newRow("-2^63") << -9223372036854775808.0 << min << imin;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << max << imax;
+        QTest::newRow("-infinity") << -std::numeric_limits<double>::infinity() << min << imin;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << qint64(0) << 0;
+    }
+    void wholePartSaturates()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, whole64);
+        QFETCH(int, whole32);
+        QCOMPARE(wholePart<qint64>(value), whole64);
+        QCOMPARE(wholePart<int>(value), whole32);
+    }
+
     // The readings of a setting: as a truth value, as an integer value and as a number.
     void settingReadings_data()
     {
