@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QLockFile>
 
+#include <functional>
+
 #include <cstdio>
 
 namespace velnora {
@@ -30,12 +32,6 @@ void writeProgress(qint64 value)
 {
     if (!saveBuildProgress(value))
         diagnostic(QStringLiteral("could not write the progress value ") + QString::number(value));
-}
-
-void runStep(bool succeeded, const QString &step, const QString &error)
-{
-    if (!succeeded)
-        diagnostic(step + QStringLiteral(": ") + error);
 }
 
 } // namespace
@@ -60,36 +56,73 @@ BuildOutcome runBuild()
     BuildProgress progress(writeProgress);
     progress.start();
 
+    // Every step runs even when one before it failed; the build counts as done only when
+    // all of them did their work.
+    QStringList failures;
+    auto runStep = [&](const QString &step, const QString &what,
+                       const std::function<bool(QString *)> &work) {
+        QString error;
+        if (work(&error))
+            return;
+        diagnostic(step + QStringLiteral(": ") + error);
+        failures.append(what.isEmpty() ? error : what + QStringLiteral(": ") + error);
+    };
+
     Database db;
     QString error;
     if (!locked) {
-        error = QStringLiteral("the installation folder cannot be locked: ") + lock.fileName();
+        failures.append(QStringLiteral("The installation folder %1 cannot be written.")
+                            .arg(QDir::toNativeSeparators(folder)));
+        diagnostic(QStringLiteral("the installation folder cannot be locked: ") + lock.fileName());
     } else if (!db.openLanguageDatabase(folder, QStringLiteral("English"), databasePassword(),
-                                        &error)) {
-        error = QStringLiteral("English.ttb could not be opened: ") + error;
+                                        &error) ||
+               !db.checkWritable(&error)) {
+        failures.append(error);
+        diagnostic(error);
     } else {
         const QList<TableCopy> &copies = tableCopies();
+        auto copy = [&](const TableCopy &table) {
+            runStep(table.name,
+                    QStringLiteral("The search table %1 could not be rebuilt").arg(table.target),
+                    [&](QString *why) {
+                        QStringList skipped;
+                        const bool copied = copyTable(db, table, progress, &skipped, why);
+                        for (const QString &column : skipped)
+                            diagnostic(table.name +
+                                       QStringLiteral(": column left at its default: ") + column);
+                        return copied;
+                    });
+        };
         for (qsizetype i = 0; i + 1 < copies.size(); ++i)
-            runStep(copyTable(db, copies.at(i), progress, &error), copies.at(i).name, error);
-        runStep(writeFixedVerseTexts(db, &error), QStringLiteral("Adjustments"), error);
-        QStringList skipped;
-        runStep(importPages(db, progress, &skipped, &error), QStringLiteral("page import"), error);
-        for (const QString &page : skipped)
-            diagnostic(QStringLiteral("page not imported (missing or unreadable): ") + page);
-        runStep(copyTable(db, copies.last(), progress, &error), copies.last().name, error);
+            copy(copies.at(i));
+        runStep(QStringLiteral("Adjustments"),
+                QStringLiteral("The fixed verse texts could not be written"),
+                [&](QString *why) { return writeFixedVerseTexts(db, why); });
+        runStep(QStringLiteral("page import"), QStringLiteral("The pages could not be imported"),
+                [&](QString *why) {
+                    QStringList skipped;
+                    const bool imported = importPages(db, progress, &skipped, why);
+                    for (const QString &page : skipped)
+                        diagnostic(QStringLiteral("page not imported (missing or unreadable): ") +
+                                   page);
+                    return imported;
+                });
+        copy(copies.last());
         db.close();
-
-        if (!writeFinishedMarker(marker, &error))
-            diagnostic(QStringLiteral("could not rewrite the build marker: ") + error);
-        progress.finish();
-        return BuildOutcome::Finished;
+        if (failures.isEmpty()) {
+            runStep(QStringLiteral("marker"),
+                    QStringLiteral("The build marker %1 could not be written")
+                        .arg(QDir::toNativeSeparators(marker)),
+                    [&](QString *why) { return writeFinishedMarker(marker, why); });
+        }
     }
 
-    // The reader waits for the finished value; the marker stays short, so that its next
-    // start tries the build again.
-    diagnostic(error);
+    // The reader waits for the finished value whatever happened. After a failure the marker
+    // stays short, so that its next start tries the build again, and it learns why first.
+    if (!failures.isEmpty())
+        saveBuildFailure(failures.join(u'\n'));
     progress.finish();
-    return BuildOutcome::NotBuilt;
+    return failures.isEmpty() ? BuildOutcome::Finished : BuildOutcome::NotBuilt;
 }
 
 } // namespace velnora

@@ -10,8 +10,9 @@ namespace velnora {
 enum class BuildOutcome
 {
     Finished = 0,       // built, or nothing to do (marker missing or already long)
-    NotBuilt = 1,       // English.ttb could not be opened (or the folder not locked):
-                        // the finished value written, the marker left short
+    NotBuilt = 1,       // a step failed (English.ttb could not be opened or written, a
+                        // table could not be rebuilt): the reason kept for the reader, the
+                        // finished value written, the marker left short
     AlreadyRunning = 2, // another builder holds the installation: nothing written
 };
 

@@ -31,15 +31,30 @@ QVariant valueAt(const Statement &statement, int column)
     return column >= 0 ? statement.value(column) : QVariant();
 }
 
-QString insertSql(const TableCopy &copy)
+// The columns of a table, read from a statement that is prepared but never run.
+QStringList tableColumns(Database &db, const QString &table, QString *error)
 {
-    const QStringList columns = copy.copiedColumns + QStringList{copy.normalisedTarget};
+    Statement columns = db.prepare(QStringLiteral("SELECT * FROM ") + table, error);
+    if (!columns.isValid())
+        return {};
+    QStringList names;
+    for (int i = 0; i < columns.columnCount(); ++i)
+        names.append(columns.columnName(i));
+    return names;
+}
+
+bool hasColumn(const QStringList &columns, const QString &name)
+{
+    return columns.contains(name, Qt::CaseInsensitive);
+}
+
+QString insertSql(const QString &target, const QStringList &columns)
+{
     QStringList placeholders;
     for (int i = 1; i <= columns.size(); ++i)
         placeholders.append(u'?' + QString::number(i));
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(copy.target, columns.join(QStringLiteral(", ")),
-             placeholders.join(QStringLiteral(", ")));
+        .arg(target, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
 }
 
 bool isZero(const QVariant &value)
@@ -110,7 +125,8 @@ private:
 
 } // namespace
 
-bool copyTable(Database &db, const TableCopy &copy, BuildProgress &progress, QString *error)
+bool copyTable(Database &db, const TableCopy &copy, BuildProgress &progress,
+               QStringList *skippedColumns, QString *error)
 {
     Transaction transaction(db);
     if (!transaction.isActive())
@@ -120,14 +136,46 @@ bool copyTable(Database &db, const TableCopy &copy, BuildProgress &progress, QSt
     Statement source = db.prepare(copy.sourceQuery, &reason);
     if (!source.isValid())
         return fail(error, reason);
-    Statement insert = db.prepare(insertSql(copy), &reason);
-    if (!insert.isValid())
+    const QStringList targetColumns = tableColumns(db, copy.target, &reason);
+    if (targetColumns.isEmpty())
         return fail(error, reason);
 
+    // A column that cannot be read or set is left out of every row, which keeps the
+    // target's default there; the other columns are copied as usual.
     QList<int> copied;
-    for (const QString &column : copy.copiedColumns)
+    QList<int> written; // positions in `copied` of the columns each row sets
+    QStringList insertColumns;
+    auto skip = [&](const QString &column, const QString &why) {
+        if (skippedColumns)
+            skippedColumns->append(copy.target + u'.' + column + QStringLiteral(": ") + why);
+    };
+    for (const QString &column : copy.copiedColumns) {
         copied.append(columnIndex(source, column));
+        if (copied.last() < 0)
+            skip(column, QStringLiteral("no such column in ") + copy.sourceQuery);
+        else if (!hasColumn(targetColumns, column))
+            skip(column, QStringLiteral("no such column"));
+        else {
+            written.append(int(copied.size()) - 1);
+            insertColumns.append(column);
+        }
+    }
     const int normalised = columnIndex(source, copy.normalisedSource);
+    const bool writesNormalised =
+        normalised >= 0 && hasColumn(targetColumns, copy.normalisedTarget);
+    if (normalised < 0)
+        skip(copy.normalisedTarget, QStringLiteral("no such column in ") + copy.sourceQuery);
+    else if (!writesNormalised)
+        skip(copy.normalisedTarget, QStringLiteral("no such column"));
+    if (writesNormalised)
+        insertColumns.append(copy.normalisedTarget);
+
+    Statement insert;
+    if (!insertColumns.isEmpty()) {
+        insert = db.prepare(insertSql(copy.target, insertColumns), &reason);
+        if (!insert.isValid())
+            return fail(error, reason);
+    }
 
     ArticleRules articles(db);
     if (copy.articleRules) {
@@ -144,25 +192,31 @@ bool copyTable(Database &db, const TableCopy &copy, BuildProgress &progress, QSt
 
     while (source.next()) {
         QVariantList values;
-        values.reserve(copied.size() + 1);
+        values.reserve(copied.size());
         for (const int column : copied)
             values.append(valueAt(source, column));
 
-        bool append = true;
+        bool append = insert.isValid();
         QVariant text;
         if (copy.articleRules) {
             const QVariant sura = values.at(suraColumn);
             const QVariant verse = values.at(verseColumn);
-            append =
-                !articles.isKeptNote(values.at(articlesColumn), values.at(indColumn), sura, verse);
+            append = append && !articles.isKeptNote(values.at(articlesColumn), values.at(indColumn),
+                                                    sura, verse);
             text = articles.topicText(values.at(indColumn), sura, verse);
         }
         if (append) {
-            if (!text.isValid())
-                text = makeSearchText(valueAt(source, normalised).toString(), copy.emptySource);
-            values.append(text);
+            QVariantList row;
+            row.reserve(insertColumns.size());
+            for (const int position : written)
+                row.append(values.at(position));
+            if (writesNormalised) {
+                if (!text.isValid())
+                    text = makeSearchText(valueAt(source, normalised).toString(), copy.emptySource);
+                row.append(text);
+            }
             insert.reset();
-            if (insert.bindAll(values))
+            if (insert.bindAll(row))
                 insert.exec();
         }
         progress.advance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace velnora {
 
@@ -15,8 +16,10 @@ struct TableCopy;
 // with the next step; single rows that cannot be written are skipped and still counted.
 
 // Clears the copy's target and appends one row per source row; advances the progress
-// once per source row.
-bool copyTable(Database &db, const TableCopy &copy, BuildProgress &progress, QString *error);
+// once per source row. A column missing from the source or the target is not set in any
+// row (the target's default stands there) and is named in *skippedColumns.
+bool copyTable(Database &db, const TableCopy &copy, BuildProgress &progress,
+               QStringList *skippedColumns, QString *error);
 
 // The fixed texts of verse 50:1 in Q and Q1 and of verse 114:6 in Q1 (its row is added
 // when missing).

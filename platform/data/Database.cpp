@@ -84,6 +84,9 @@ bool Database::openFile(const QString &path, bool create, QString *error)
         return fail(QStringLiteral("The database %1 already exists.").arg(fileLabel(path)), error);
     if (!create && !info.exists())
         return fail(QStringLiteral("The database %1 does not exist.").arg(fileLabel(path)), error);
+    if (!create && info.isDir())
+        return fail(QStringLiteral("%1 is a folder, not a database file.").arg(fileLabel(path)),
+                    error);
     if (!create && !info.isFile())
         return fail(QStringLiteral("%1 is not a database file.").arg(fileLabel(path)), error);
 
@@ -178,10 +181,13 @@ bool Database::openLanguageDatabase(const QString &installFolder, const QString 
     const QString wanted = language + QLatin1String(".ttb");
     const QDir folder(installFolder);
     QString found;
-    if (QFileInfo(folder.filePath(wanted)).isFile()) {
+    // Whatever stands under the name is opened, so that a folder or another kind of entry
+    // is reported as what it is rather than as missing.
+    if (QFileInfo::exists(folder.filePath(wanted))) {
         found = wanted;
     } else {
-        const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+        const QStringList files =
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString &name : files) {
             if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
                 found = name;
@@ -194,6 +200,39 @@ bool Database::openLanguageDatabase(const QString &installFolder, const QString 
                         .arg(fileLabel(folder.filePath(wanted))),
                     error);
     return open(folder.filePath(found), password, error);
+}
+
+bool Database::checkWritable(QString *error)
+{
+    if (!m_db)
+        return fail(QStringLiteral("There is no database connection."), error);
+    const QString file = fileLabel(m_path);
+    if (sqlite3_db_readonly(m_db, "main") == 1)
+        return fail(QStringLiteral("The database %1 is read-only: it cannot be changed.").arg(file),
+                    error);
+    // Taking the write lock for a moment shows what the first write would meet.
+    const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return true;
+    }
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return fail(QStringLiteral("The database %1 is in use by another program, which keeps it "
+                                   "locked for writing.")
+                        .arg(file),
+                    error);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return fail(QStringLiteral("The database %1 is read-only: it cannot be changed.").arg(file),
+                    error);
+    default:
+        return fail(QStringLiteral("The database %1 cannot be changed: %2.")
+                        .arg(file, QString::fromUtf8(sqlite3_errmsg(m_db))),
+                    error);
+    }
 }
 
 bool Database::create(const QString &path, const QString &password, QString *error)

@@ -49,6 +49,10 @@ public:
     bool setPassword(const QString &password, QString *error = nullptr,
                      const QByteArray &salt = {});
 
+    // Whether the open file can be written now: not read-only, and no other program holds
+    // its write lock (waited for as long as any statement waits). False with the reason.
+    bool checkWritable(QString *error = nullptr);
+
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }

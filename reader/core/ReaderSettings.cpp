@@ -224,4 +224,16 @@ bool saveBuildProgress(qint64 value)
     return saveSetting(name, name, name, QString::number(value));
 }
 
+QString buildFailureText()
+{
+    const QString name = buildProgressName();
+    return getSetting(name, name, QStringLiteral("pFailure"));
+}
+
+bool saveBuildFailure(const QString &reason)
+{
+    const QString name = buildProgressName();
+    return saveSetting(name, name, QStringLiteral("pFailure"), reason);
+}
+
 } // namespace velnora

@@ -141,4 +141,10 @@ inline QString buildProgressName()
 QString buildProgressText();
 bool saveBuildProgress(qint64 value);
 
+// Why the last first-use build could not prepare the database, in plain words; empty when
+// it could. The start-up window clears it when it starts the builder, the builder writes it
+// before its finished value, and the start-up window tells the reader.
+QString buildFailureText();
+bool saveBuildFailure(const QString &reason);
+
 } // namespace velnora

@@ -17,9 +17,12 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace velnora;
 using namespace Qt::StringLiterals;
@@ -63,8 +66,10 @@ private Q_SLOTS:
     void killedBuildIsRedoneCleanly();
     void simultaneousBuildersLeaveNoDuplicates();
     void missingTableSkipsOnlyItsStep();
-    void databaseThatCannotBeOpened_data();
-    void databaseThatCannotBeOpened();
+    void missingColumnIsLeftAtItsDefault_data();
+    void missingColumnIsLeftAtItsDefault();
+    void databaseThatCannotBePrepared_data();
+    void databaseThatCannotBePrepared();
 
 private:
     // One full build, made on first use and shared by the checks of what it wrote.
@@ -316,13 +321,19 @@ struct ChildRun
     QStringList progressSeen; // each change of pStatus the poller saw, in order
 };
 
-// Runs the installed builder as the reader does: no arguments, its own process.
-ChildRun runBuilder(const test::TempInstallation &installation, bool poll = false)
+// Runs the installed builder as the reader does: no arguments, its own process; with a
+// launcher in front when one is given (to run it with fewer rights).
+ChildRun runBuilder(const test::TempInstallation &installation, bool poll = false,
+                    const QStringList &launcher = {})
 {
     ChildRun run;
     QProcess child;
     child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    child.start(installation.filePath(u"process"_s), {});
+    if (launcher.isEmpty())
+        child.start(installation.filePath(u"process"_s), {});
+    else
+        child.start(launcher.first(),
+                    launcher.mid(1) + QStringList{installation.filePath(u"process"_s)});
     if (!child.waitForStarted(10000))
         return run;
     QString last = buildProgressText();
@@ -984,6 +995,8 @@ void TestBuilder::simultaneousBuildersLeaveNoDuplicates()
     QCOMPARE(count(*db, u"Appendices1"_s), count(*db, u"Appendices"_s));
 }
 
+// A step that fails does not stop the others, but the build does not count as done: the
+// reader is told why and the next start tries again.
 void TestBuilder::missingTableSkipsOnlyItsStep()
 {
     Installation installation;
@@ -993,10 +1006,11 @@ void TestBuilder::missingTableSkipsOnlyItsStep()
         QVERIFY(db->exec(u"DROP TABLE Footers1"_s));
     }
     const ChildRun run = runBuilder(installation.folder);
-    QCOMPARE(run.exitCode, int(BuildOutcome::Finished));
+    QCOMPARE(run.exitCode, int(BuildOutcome::NotBuilt));
     QVERIFY2(run.errors.contains(u"FootersFooters1"_s), qPrintable(run.errors));
     QCOMPARE(buildProgressText(), u"18360"_s);
-    QVERIFY(fileSize(installation.folder.filePath(u"css"_s)) > buildMarkerLimit);
+    QCOMPARE(fileSize(installation.folder.filePath(u"css"_s)), 1500);
+    QVERIFY2(buildFailureText().contains(u"Footers1"_s), qPrintable(buildFailureText()));
     auto db = openEnglish(installation.folder.path());
     QVERIFY(db);
     QCOMPARE(count(*db, u"Headers1"_s), count(*db, u"Headers"_s));
@@ -1005,40 +1019,148 @@ void TestBuilder::missingTableSkipsOnlyItsStep()
         !db->scalar(u"SELECT Words FROM Appendices WHERE Appendix = 38"_s).toString().isEmpty());
 }
 
-void TestBuilder::databaseThatCannotBeOpened_data()
+// A column that cannot be read or set is left out; the rest of every row is copied and
+// the column keeps the target's default.
+void TestBuilder::missingColumnIsLeftAtItsDefault_data()
 {
-    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("missing");
 
-    QTest::newRow("not a database") << u"garbage"_s;
-    QTest::newRow("wrong password") << u"password"_s;
-    QTest::newRow("missing") << u"missing"_s;
+    QTest::newRow("source column missing")
+        << u"CREATE TABLE SuraTableCut AS SELECT ID, ChOrder, Appendix, Title, Verses "
+           "FROM SuraTable; DROP TABLE SuraTable; ALTER TABLE SuraTableCut RENAME TO SuraTable; "
+           "DROP TABLE SuraTable1; CREATE TABLE SuraTable1 (ID INTEGER, ChOrder INTEGER, "
+           "RvOrder INTEGER DEFAULT 99, Appendix INTEGER, Title TEXT, Verses INTEGER)"_s
+        << u"RvOrder"_s;
+    QTest::newRow("target column missing")
+        << u"ALTER TABLE SuraTable1 DROP COLUMN RvOrder"_s << u"RvOrder"_s;
 }
 
-void TestBuilder::databaseThatCannotBeOpened()
+void TestBuilder::missingColumnIsLeftAtItsDefault()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, missing);
+
+    Installation installation;
+    {
+        auto db = openEnglish(installation.folder.path());
+        QVERIFY(db);
+        QVERIFY2(db->execScript(change), qPrintable(db->lastError()));
+    }
+    const ChildRun run = runBuilder(installation.folder);
+    QCOMPARE(run.exitCode, int(BuildOutcome::Finished));
+    QVERIFY2(run.errors.contains(u"SuraTable1."_s + missing), qPrintable(run.errors));
+    QVERIFY(fileSize(installation.folder.filePath(u"css"_s)) > buildMarkerLimit);
+
+    auto db = openEnglish(installation.folder.path());
+    QVERIFY(db);
+    // Every other column is copied, the normalised title included.
+    const QString columns = u"SELECT ID, ChOrder, Appendix, Verses, Title FROM "_s;
+    const QList<QVariantList> source = rows(*db, columns + u"SuraTable ORDER BY ID"_s);
+    const QList<QVariantList> copied = rows(*db, columns + u"SuraTable1 ORDER BY rowid"_s);
+    QCOMPARE(copied.size(), source.size());
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        QCOMPARE(copied[i].mid(0, 4), source[i].mid(0, 4));
+        QCOMPARE(copied[i][4].toString(),
+                 makeSearchText(source[i][4].toString(), EmptySource::EmptyText));
+    }
+    if (QTest::currentDataTag() == QLatin1String("source column missing")) {
+        QCOMPARE(rows(*db, u"SELECT DISTINCT "_s + missing + u" FROM SuraTable1"_s),
+                 QList<QVariantList>({{qlonglong(99)}}));
+    }
+}
+
+namespace {
+
+// What runs the builder without the right to write a read-only file: nothing for an
+// ordinary user, whom the file's mode stops; for root, the same root without the
+// capabilities that pass over file modes.
+QStringList withoutOverride(QString *skip)
+{
+    if (::geteuid() != 0)
+        return {};
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+    if (setpriv.isEmpty()) {
+        *skip = u"running as root without setpriv: a read-only file cannot be made"_s;
+        return {};
+    }
+    return {setpriv, u"--bounding-set=-dac_override,-dac_read_search,-fowner"_s, u"--"_s};
+}
+
+} // namespace
+
+void TestBuilder::databaseThatCannotBePrepared_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("not a database") << u"garbage"_s << u"could not be opened"_s;
+    QTest::newRow("wrong password") << u"password"_s << u"password is not correct"_s;
+    QTest::newRow("missing") << u"missing"_s << u"does not exist"_s;
+    QTest::newRow("a folder") << u"folder"_s << u"is a folder, not a database file"_s;
+    QTest::newRow("read-only") << u"read-only"_s << u"is read-only"_s;
+    QTest::newRow("locked by another program") << u"locked"_s << u"in use by another program"_s;
+}
+
+void TestBuilder::databaseThatCannotBePrepared()
 {
     QFETCH(QString, damage);
+    QFETCH(QString, reason);
 
     Installation installation;
     const QString database = installation.folder.filePath(u"English.ttb"_s);
+    QStringList launcher;
+    Database holder;
+    const qint64 derivedBefore = [&] {
+        auto db = openEnglish(installation.folder.path());
+        return db ? count(*db, u"Lumtex1"_s) : -1;
+    }();
     if (damage == u"garbage"_s) {
         QFile::remove(database + u"-wal"_s);
         QFile::remove(database + u"-shm"_s);
         QVERIFY(writeFile(database, QByteArray(4096, 'G')));
     } else if (damage == u"password"_s) {
         QVERIFY(saveReaderSettingNamed(u"databasePassword"_s, u"Not-The-Password"_s));
-    } else {
+    } else if (damage == u"missing"_s) {
         QVERIFY(QFile::remove(database));
+    } else if (damage == u"folder"_s) {
+        QVERIFY(QFile::remove(database));
+        QVERIFY(QDir().mkdir(database));
+    } else if (damage == u"read-only"_s) {
+        QString skip;
+        launcher = withoutOverride(&skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
+        QVERIFY(QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther));
+    } else {
+        // Another program in the middle of writing: its write lock stays taken.
+        QString error;
+        QVERIFY2(holder.open(database, defaultDatabasePassword(), &error), qPrintable(error));
+        QVERIFY(holder.execScript(u"BEGIN IMMEDIATE"_s));
     }
     QVERIFY(saveBuildProgress(presetProgress.toLongLong()));
+    QVERIFY(saveBuildFailure(QString()));
 
-    const ChildRun run = runBuilder(installation.folder);
+    const ChildRun run = runBuilder(installation.folder, false, launcher);
+    if (holder.isOpen())
+        holder.execScript(u"ROLLBACK"_s);
     QCOMPARE(run.exitCode, int(BuildOutcome::NotBuilt));
-    // The reader stops waiting; its next start tries the build again.
+    // The reader stops waiting, learns why, and its next start tries the build again.
     QCOMPARE(buildProgressText(), u"18360"_s);
     QCOMPARE(fileSize(installation.folder.filePath(u"css"_s)), 1500);
+    const QString told = buildFailureText();
+    QVERIFY2(told.contains(reason) && told.contains(u"English.ttb"_s), qPrintable(told));
     QVERIFY2(run.errors.contains(u"English.ttb"_s), qPrintable(run.errors));
-    QVERIFY(!run.errors.contains(defaultDatabasePassword()));
-    QVERIFY(!run.errors.contains(u"Not-The-Password"_s));
+    for (const QString &text : {run.errors, told}) {
+        QVERIFY(!text.contains(defaultDatabasePassword()));
+        QVERIFY(!text.contains(u"Not-The-Password"_s));
+    }
+    if (damage == u"read-only"_s || damage == u"locked"_s) {
+        auto db = openEnglish(installation.folder.path());
+        QVERIFY(db);
+        QCOMPARE(count(*db, u"Lumtex1"_s), derivedBefore);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBuilder)
