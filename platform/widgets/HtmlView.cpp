@@ -68,7 +68,7 @@ void HtmlView::navigate(const QUrl &url)
     m_location = url;
     bool loaded = false;
     if (isExternal(url))
-        loaded = urlOpener().open(url);
+        loaded = openAddress(url, this);
     else if (url.isLocalFile())
         loaded = showLocalPage(url);
     // Other schemes (scripts, file transfer, ...) are not followed.

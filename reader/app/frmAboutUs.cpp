@@ -18,12 +18,15 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 
 namespace velnora {
@@ -50,14 +53,22 @@ void setTextColour(QWidget *widget, const QColor &colour)
 }
 
 // A marker counts by its existence only: when the page it copies is missing or cannot be
-// copied, an empty marker stands in, so the once-only steps stay once-only.
-void makeMarker(const QString &marker)
+// copied, an empty marker stands in, so the once-only steps stay once-only. Whether the
+// marker is there afterwards.
+bool makeMarker(const QString &marker)
 {
     if (QFile::copy(installationPath(QStringLiteral("Files\\Help.htm")), marker))
-        return;
+        return true;
     QFile file(marker);
-    if (file.open(QIODevice::WriteOnly))
-        file.close();
+    return file.open(QIODevice::WriteOnly) || QFileInfo(marker).isFile();
+}
+
+// Whether a marker can be made in the Files folder, tried with a file of our own.
+bool markersCanBeMade()
+{
+    QTemporaryFile probe(installationPath(QStringLiteral("Files")) +
+                         QStringLiteral("/.markerXXXXXX"));
+    return probe.open();
 }
 
 QString markerPath(const QString &name)
@@ -94,6 +105,8 @@ frmAboutUs::frmAboutUs(QWidget *parent)
                                      "Translator: as named in the installed database\n"
                                      "Translation text \u00a9 its translator"));
     decideOnBuild();
+    // The markers live there; an installation that lost the folder gets it back.
+    QDir().mkpath(installationPath(QStringLiteral("Files")));
     if (!FileExists(markerPath(QStringLiteral("2.1"))))
         writeFirstUseDefaults();
     applyColourTheme();
@@ -105,6 +118,10 @@ frmAboutUs::frmAboutUs(QWidget *parent)
     m_timer1->setInterval(100);
     connect(m_timer1, &VbTimer::timeout, this, &frmAboutUs::tick);
     m_timer1->setEnabled(true);
+    // Built already: nothing to wait for, so the hand-over comes as soon as the program runs
+    // rather than at the first tick.
+    if (!m_buildStarted)
+        QTimer::singleShot(0, this, &frmAboutUs::tick);
 }
 
 frmAboutUs::~frmAboutUs() = default;
@@ -177,17 +194,23 @@ void frmAboutUs::decideOnBuild()
         return;
     }
     saveBuildProgress(0);
+    saveBuildFailure(QString());
     m_label7->show();
     m_progressBar1->show();
     m_label8->show();
     m_buildStarted = true;
-    m_builder = processLauncher().start(installationPath(QStringLiteral("process")));
+    m_builder =
+        processLauncher().start(installationPath(QStringLiteral("process")), {}, &m_builderError);
 }
 
 void frmAboutUs::writeFirstUseDefaults()
 {
-    writeFirstUseValues();
-    makeMarker(markerPath(QStringLiteral("2.1")));
+    // Without a marker every start comes here again: then the defaults only fill in what is
+    // not set, so that the reader's own choices are not reset at each start.
+    const bool marked = markersCanBeMade();
+    writeFirstUseValues(marked);
+    if (marked)
+        makeMarker(markerPath(QStringLiteral("2.1")));
 }
 
 void frmAboutUs::applyColourTheme()
@@ -221,15 +244,32 @@ void frmAboutUs::tick()
         // A finished build reads as finished while the questions below wait for an answer.
         m_progressBar1->setValue(int(buildFinished));
         m_label8->setText(progressPercentText(buildFinished));
-    } else {
-        dialogs().information(
-            QStringLiteral("The first-time preparation of the database did not finish. Velnora "
-                           "opens without it: searching and topics stay unavailable until it "
-                           "has run, which is tried again at the next start."));
     }
+    // The builder leaves the marker short when it could not do its work.
+    if (m_buildStarted &&
+        needsFirstUseBuild(QFileInfo(installationPath(QStringLiteral("css"))).size()))
+        reportFailedBuild(p >= buildFinished);
     offerSignUp();
     SetWindowCount(1);
     handOver();
+}
+
+void frmAboutUs::reportFailedBuild(bool builderFinished)
+{
+    QString reason = buildFailureText();
+    if (reason.isEmpty() && !m_builder) {
+        reason =
+            QStringLiteral("The program that prepares it could not be started: ") + m_builderError;
+    } else if (reason.isEmpty()) {
+        reason = builderFinished
+                     ? QStringLiteral("The program that prepares it could not do its work.")
+                     : QStringLiteral("The program that prepares it ended before it had "
+                                      "finished.");
+    }
+    dialogs().information(
+        QStringLiteral("The database could not be prepared for first use.\n\n") + reason +
+        QStringLiteral("\n\nVelnora opens without it: searching and topics stay unavailable "
+                       "until it has been prepared, which is tried again at the next start."));
 }
 
 void frmAboutUs::offerSignUp()
@@ -237,11 +277,13 @@ void frmAboutUs::offerSignUp()
     const QString marker = markerPath(QStringLiteral("1.8"));
     if (FileExists(marker))
         return;
-    makeMarker(marker);
+    // Without the marker the question would come back at every start.
+    if (!makeMarker(marker))
+        return;
     const Answer answer =
         dialogs().question(QStringLiteral("Do you want to register for free upgrades now?"));
     if (answer == Answer::Yes) {
-        urlOpener().open(QUrl(signUpAddress()));
+        openAddress(QUrl(signUpAddress()));
     } else {
         dialogs().information(
             QStringLiteral("You can register for free upgrades at any time from the Help menu."));

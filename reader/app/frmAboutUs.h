@@ -43,6 +43,8 @@ private:
     void writeFirstUseDefaults();
     void applyColourTheme();
     void offerSignUp();
+    // Tells the reader once why the database could not be prepared.
+    void reportFailedBuild(bool builderFinished);
 
     VbTimer *m_timer1 = nullptr;
     QProgressBar *m_progressBar1 = nullptr;
@@ -54,6 +56,7 @@ private:
     bool m_handingOver = false;
     bool m_buildStarted = false;
     std::shared_ptr<LaunchedProcess> m_builder;
+    QString m_builderError;
 };
 
 } // namespace velnora

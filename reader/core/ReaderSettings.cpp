@@ -174,10 +174,10 @@ bool saveReaderSetting(ReaderKey key, const QString &value)
     return saveSetting(at.app, at.section, info.name, value);
 }
 
-void writeFirstUseValues()
+void writeFirstUseValues(bool overSetValues)
 {
     for (const ReaderSettingInfo &info : readerSettingsTable()) {
-        if (info.firstUse)
+        if (info.firstUse && (overSetValues || readerSetting(info.key).isEmpty()))
             saveReaderSetting(info.key, *info.firstUse);
     }
 }

@@ -102,8 +102,9 @@ QString readerKeyName(ReaderKey key);
 // value never reads as 0; empty text stays empty.
 QString readerSetting(ReaderKey key);
 bool saveReaderSetting(ReaderKey key, const QString &value);
-// Writes the first-use value of every key that has one.
-void writeFirstUseValues();
+// Writes the first-use value of every key that has one; with overSetValues false only into
+// the keys that are empty.
+void writeFirstUseValues(bool overSetValues = true);
 
 // The root of the reader's display, reading, copy and position keys: application =
 // the installation folder's path, section = the program name.

@@ -2,6 +2,7 @@
 #include "DataGrid.h"
 #include "Database.h"
 #include "FakeClipboard.h"
+#include "FakeDialogService.h"
 #include "FakeUrlOpener.h"
 #include "HtmlView.h"
 #include "RichTextBox.h"
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void showsLocalPagesDecoded_data();
     void showsLocalPagesDecoded();
     void handsWebAndMailAddressesToOpener();
+    void refusedAddressIsNamedInAMessage();
     void followsLinksAndRefreshes();
     void fetchesNothingFromNetwork();
     void copiesSelectedTextWithCrLf();
@@ -547,6 +549,28 @@ void TestWidgets::handsWebAndMailAddressesToOpener()
     view.navigate(QStringLiteral("javascript:alert(1)"));
     QCOMPARE(opener.opened.size(), 3);
     QCOMPARE(complete.last().at(1).toBool(), false);
+}
+
+// No browser installed: the reader learns which address could not be opened.
+void TestWidgets::refusedAddressIsNamedInAMessage()
+{
+    test::FakeUrlOpener opener;
+    opener.succeed = false;
+    test::FakeDialogService dialogs;
+    HtmlView view;
+    QSignalSpy complete(&view, &HtmlView::documentComplete);
+    view.navigate(QStringLiteral("https://example.org/upgrade?a=1"));
+    QCOMPARE(opener.opened.size(), 1);
+    QCOMPARE(complete.last().at(1).toBool(), false);
+    const QList<test::FakeDialogService::Call> messages = dialogs.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().text.contains(QStringLiteral("https://example.org/upgrade?a=1")),
+             qPrintable(messages.first().text));
+    QCOMPARE(messages.first().icon, MessageIcon::Exclamation);
+
+    opener.succeed = true;
+    view.navigate(QStringLiteral("https://example.org/"));
+    QCOMPARE(dialogs.messages().size(), 1);
 }
 
 void TestWidgets::followsLinksAndRefreshes()

@@ -3,10 +3,12 @@
 #include "InstallationFolder.h"
 #include "ReaderSettings.h"
 #include "SettingsStore.h"
+#include "VbTimer.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "frmAboutUs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLockFile>
@@ -77,10 +79,13 @@ private Q_SLOTS:
     void finishedBuildShowsAFullBarDuringTheQuestion();
     void signUpIsOfferedOnce_data();
     void signUpIsOfferedOnce();
+    void filesFolderMissingOrUnwritable_data();
+    void filesFolderMissingOrUnwritable();
+    void builtDatabaseHandsOverAtOnce();
     void commandment_data();
     void commandment();
-    void builderThatEndsWithoutFinishingHandsOver_data();
-    void builderThatEndsWithoutFinishingHandsOver();
+    void buildOutcomeIsReported_data();
+    void buildOutcomeIsReported();
     void builderOfAnEarlierRunIsWaitedFor();
 };
 
@@ -256,16 +261,20 @@ void StartupTest::signUpIsOfferedOnce_data()
 {
     QTest::addColumn<bool>("markerPresent");
     QTest::addColumn<int>("answer");
-    QTest::newRow("Yes") << false << int(Answer::Yes);
-    QTest::newRow("No") << false << int(Answer::No);
-    QTest::newRow("marker present") << true << int(Answer::Yes);
+    QTest::addColumn<bool>("browser"); // whether the desktop takes the address
+    QTest::newRow("Yes") << false << int(Answer::Yes) << true;
+    QTest::newRow("Yes, no browser") << false << int(Answer::Yes) << false;
+    QTest::newRow("No") << false << int(Answer::No) << true;
+    QTest::newRow("marker present") << true << int(Answer::Yes) << true;
 }
 
 void StartupTest::signUpIsOfferedOnce()
 {
     QFETCH(bool, markerPresent);
     QFETCH(int, answer);
+    QFETCH(bool, browser);
     AppFixture app;
+    app.urls.succeed = browser;
     HookedDialogs dialogs;
     const QString marker = app.installPath(QStringLiteral("Files/1.8"));
     if (markerPresent)
@@ -295,10 +304,82 @@ void StartupTest::signUpIsOfferedOnce()
     if (Answer(answer) == Answer::Yes) {
         QCOMPARE(app.urls.opened, QList<QUrl>({QUrl(frmAboutUs::signUpAddress())}));
         QVERIFY(!texts.contains(later));
+        // Without a browser the reader is told which address to open.
+        const qsizetype naming = std::count_if(texts.cbegin(), texts.cend(), [](const QString &t) {
+            return t.contains(frmAboutUs::signUpAddress());
+        });
+        QCOMPARE(naming, browser ? 0 : 1);
     } else {
         QVERIFY(app.urls.opened.isEmpty());
         QCOMPARE(texts.count(later), 1);
     }
+}
+
+void StartupTest::filesFolderMissingOrUnwritable_data()
+{
+    QTest::addColumn<bool>("folderCanBeMade");
+    QTest::newRow("missing") << true;
+    // A file where the folder should be stands for a folder that cannot be written.
+    QTest::newRow("cannot be written") << false;
+}
+
+// The first-use markers live in Files: a missing folder is made, and where no marker can be
+// written the reader's own settings are not reset and the question does not come back.
+void StartupTest::filesFolderMissingOrUnwritable()
+{
+    QFETCH(bool, folderCanBeMade);
+    AppFixture app;
+    const QString files = app.installPath(QStringLiteral("Files"));
+    QVERIFY(QDir(files).removeRecursively());
+    if (!folderCanBeMade)
+        writeFile(files, 10);
+    writeFile(app.installPath(QStringLiteral("css")), 2100);
+    saveReaderSettingNamed("VWsize", "20");
+    saveReaderSettingNamed("seekrefuge", "1");
+    app.dialogs.answers = {Answer::No, Answer::No};
+
+    for (int run = 0; run < 2; ++run) {
+        frmAboutUs start;
+        start.tick();
+        QVERIFY(currentMainWindow());
+        if (run == 0 && folderCanBeMade) {
+            // A first start: the defaults are written once, the marker beside them.
+            QCOMPARE(readerSettingNamed("VWsize"), QStringLiteral("14"));
+            QVERIFY(QFile::exists(app.installPath(QStringLiteral("Files/2.1"))));
+            saveReaderSettingNamed("VWsize", "20");
+            saveReaderSettingNamed("seekrefuge", "1");
+        }
+        clearWindows();
+    }
+    QCOMPARE(readerSettingNamed("VWsize"), QStringLiteral("20"));
+    QCOMPARE(readerSettingNamed("seekrefuge"), QStringLiteral("1"));
+    QCOMPARE(readerSettingNamed("subsize"), QStringLiteral("14")); // unset keys get their default
+    QCOMPARE(app.dialogs.messageTexts().count(kSignUpQuestion), folderCanBeMade ? 1 : 0);
+}
+
+// With the database built there is nothing to wait for: the main window comes as soon as
+// the program runs, not at the first tick of the progress timer.
+void StartupTest::builtDatabaseHandsOverAtOnce()
+{
+    AppFixture app;
+    writeFile(app.installPath(QStringLiteral("css")), 2100);
+    writeFile(app.installPath(QStringLiteral("Files/1.8")), 10);
+    writeFile(app.installPath(QStringLiteral("Files/2.1")), 10);
+    saveReaderSettingNamed("seekrefuge", "1");
+    frmAboutUs start;
+    start.show();
+    QVERIFY(!currentMainWindow());
+    QCoreApplication::processEvents();
+    QVERIFY(currentMainWindow() && currentMainWindow()->isVisible());
+    QVERIFY(!start.isVisible());
+    QVERIFY(!start.findChild<VbTimer *>(QStringLiteral("Timer1"))->isEnabled());
+
+    // A build to wait for: the timer's ticks decide.
+    clearWindows();
+    writeFile(app.installPath(QStringLiteral("css")), 1500);
+    frmAboutUs building;
+    QCoreApplication::processEvents();
+    QVERIFY(!currentMainWindow());
 }
 
 void StartupTest::commandment_data()
@@ -346,33 +427,57 @@ void StartupTest::commandment()
     }
 }
 
-void StartupTest::builderThatEndsWithoutFinishingHandsOver_data()
+void StartupTest::buildOutcomeIsReported_data()
 {
-    QTest::addColumn<bool>("starts");
-    QTest::newRow("could not start") << false;
-    QTest::newRow("ended at once") << true;
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("told"); // empty: no message
+    QTest::newRow("finished") << "finished" << QString();
+    QTest::newRow("could not prepare the database")
+        << "failed" << QStringLiteral("The database \"/x/English.ttb\" is read-only");
+    QTest::newRow("could not start") << "not started" << QStringLiteral("could not be started");
+    QTest::newRow("ended at once") << "ended" << QStringLiteral("ended before it had finished");
 }
 
-void StartupTest::builderThatEndsWithoutFinishingHandsOver()
+// The reader hands over whatever the build did, and a build that could not prepare the
+// database is reported once, with its reason, before reading goes on.
+void StartupTest::buildOutcomeIsReported()
 {
-    QFETCH(bool, starts);
+    QFETCH(QString, outcome);
+    QFETCH(QString, told);
     AppFixture app;
     writeFile(app.installPath(QStringLiteral("Files/1.8")), 10);
     writeFile(app.installPath(QStringLiteral("Files/2.1")), 10);
     saveReaderSettingNamed("seekrefuge", "1");
-    app.launcher.succeed = starts;
+    saveBuildFailure(QStringLiteral("left by an earlier build"));
+    app.launcher.succeed = outcome != QLatin1String("not started");
     frmAboutUs start;
-    if (starts)
+    QVERIFY(buildFailureText().isEmpty());
+    if (outcome == QLatin1String("finished")) {
+        writeFile(app.installPath(QStringLiteral("css")), 3000);
+        setProgress(QStringLiteral("18360"));
+        app.launcher.processes.first()->finish(0);
+    } else if (outcome == QLatin1String("failed")) {
+        saveBuildFailure(
+            QStringLiteral("The database \"/x/English.ttb\" is read-only: it cannot be changed."));
+        setProgress(QStringLiteral("18360"));
         app.launcher.processes.first()->finish(1);
+    } else if (outcome == QLatin1String("ended")) {
+        app.launcher.processes.first()->finish(1);
+    }
     start.tick();
     start.tick();
 
     QVERIFY(currentMainWindow() && currentMainWindow()->isVisible());
     QCOMPARE(openMainWindows().size(), 1);
     const QList<FakeDialogService::Call> messages = app.dialogs.messages();
+    if (told.isEmpty()) {
+        QVERIFY(messages.isEmpty());
+        return;
+    }
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().icon, MessageIcon::Information);
-    QVERIFY(messages.first().text.contains(QStringLiteral("did not finish")));
+    QVERIFY2(messages.first().text.contains(told), qPrintable(messages.first().text));
+    QVERIFY(messages.first().text.contains(QStringLiteral("could not be prepared")));
 }
 
 // The reader was closed during its first-use build and started again: the new builder
@@ -395,6 +500,7 @@ void StartupTest::builderOfAnEarlierRunIsWaitedFor()
     QVERIFY(app.dialogs.messages().isEmpty());
     QCOMPARE(start.findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral("49%"));
 
+    writeFile(app.installPath(QStringLiteral("css")), 3000);
     setProgress(QStringLiteral("18360"));
     earlierBuilder.unlock();
     start.tick();
