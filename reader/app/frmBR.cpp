@@ -188,7 +188,8 @@ bool frmBR::addToMyCollection(const QString &file)
         return false;
     }
     QString error;
-    if (!mergeInto(file, &error)) {
+    int leftOut = 0;
+    if (!mergeInto(file, &leftOut, &error)) {
         dialogs().exclamation(QStringLiteral("The notes and topics of \"") + file +
                               QStringLiteral("\" could not be added to My Collection; nothing "
                                              "has been changed.\n\n") +
@@ -196,11 +197,22 @@ bool frmBR::addToMyCollection(const QString &file)
         return false;
     }
     hide();
+    if (leftOut > 0) {
+        dialogs().exclamation(
+            QStringLiteral("The notes and topics of \"%1\" have been added to My Collection, "
+                           "except %2 that name no verse of the translation. The file is kept, "
+                           "so that nothing in it is lost.")
+                .arg(file, leftOut == 1 ? QStringLiteral("one") : QString::number(leftOut)));
+        return false;
+    }
     return true;
 }
 
-// The whole merge is one transaction: it is added completely or not at all.
-bool frmBR::mergeInto(const QString &file, QString *error)
+// The whole merge is one transaction: it is added completely or not at all. Rows that are
+// there already (a note that the verse's note ends with, a topic row of the same name and
+// verse) are not added again, so that merging a file twice adds nothing the second time;
+// rows that name no verse are counted in *leftOut.
+bool frmBR::mergeInto(const QString &file, int *leftOut, QString *error)
 {
     if (!connectToLanguage(m_adodc1, error) || !m_adodc2->connectFile(file, QString(), error)) {
         return false;
@@ -216,22 +228,31 @@ bool frmBR::mergeInto(const QString &file, QString *error)
     Recordset *backup = m_adodc2->recordset();
     for (bool row = backup->moveFirst(); row && backup->hasCurrentRow(); row = backup->moveNext()) {
         const QString note = backup->text(QStringLiteral("YourNotes"));
+        if (note.isEmpty())
+            continue;
         const auto sura = wholeNumber(backup->value(QStringLiteral("Sura")));
         const auto verse = wholeNumber(backup->value(QStringLiteral("Verse")));
-        if (note.isEmpty() || !sura || !verse)
+        if (!sura || !verse) {
+            ++*leftOut;
             continue;
+        }
         if (!refreshed(m_adodc1,
                        QStringLiteral("Select * from Lumtex where sura=") + sqlNumber(*sura) +
                            QStringLiteral(" and verse=") + sqlNumber(*verse),
                        error))
             return false;
         Recordset *verseRow = m_adodc1->recordset();
-        if (!verseRow->hasCurrentRow())
+        if (!verseRow->hasCurrentRow()) {
+            ++*leftOut;
             continue;
-        const QString merged = verseRow->text(QStringLiteral("YourNotes")) +
-                               QStringLiteral("\r\n") + noteSeparator() + QStringLiteral("\r\n") +
-                               note;
-        if (!verseRow->setValue(QStringLiteral("YourNotes"), merged) || !verseRow->update(error))
+        }
+        const QString present = verseRow->text(QStringLiteral("YourNotes"));
+        const QString added =
+            QStringLiteral("\r\n") + noteSeparator() + QStringLiteral("\r\n") + note;
+        if (present == note || present.endsWith(added))
+            continue;
+        if (!verseRow->setValue(QStringLiteral("YourNotes"), present + added) ||
+            !verseRow->update(error))
             return false;
     }
 
@@ -245,12 +266,20 @@ bool frmBR::mergeInto(const QString &file, QString *error)
              row = backup->moveNext()) {
             const auto sura = wholeNumber(backup->value(QStringLiteral("Sura")));
             const auto verse = wholeNumber(backup->value(QStringLiteral("Verse")));
-            if (!sura || !verse)
+            if (!sura || !verse) {
+                ++*leftOut;
                 continue;
+            }
+            // The same topic at the same verse; other topics at that verse do not count.
+            const QVariant topic = backup->value(QStringLiteral("Articles"));
+            const QString sameTopic =
+                topic.isValid() && !topic.isNull()
+                    ? QStringLiteral(" and Articles=") + sqlLiteral(topic.toString())
+                    : QStringLiteral(" and Articles is Null");
             if (!refreshed(m_adodc1,
                            QStringLiteral("Select * from ") + table +
                                QStringLiteral(" where sura=") + sqlNumber(*sura) +
-                               QStringLiteral(" and verse=") + sqlNumber(*verse),
+                               QStringLiteral(" and verse=") + sqlNumber(*verse) + sameTopic,
                            error))
                 return false;
             Recordset *target = m_adodc1->recordset();

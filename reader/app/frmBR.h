@@ -22,7 +22,8 @@ public:
 
     // The OK handler: runs the chosen operation on the file named in `txtFile`, then reloads
     // the current main window and gives it the focus (not while it is still loading).
-    // True when the operation did all its work; a failed one has changed nothing.
+    // True when the operation did all its work: a failed merge has changed nothing, one
+    // that left rows out (they name no verse) has added the rest.
     bool RunSelectedOperation();
 
     QRadioButton *Option1() const { return m_option1; }
@@ -44,7 +45,7 @@ private:
     void browse();
     void cancel();
     bool addToMyCollection(const QString &file);
-    bool mergeInto(const QString &file, QString *error);
+    bool mergeInto(const QString &file, int *leftOut, QString *error);
     void endOperation();
 
     QGroupBox *m_frame1 = nullptr;

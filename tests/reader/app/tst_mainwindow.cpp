@@ -102,6 +102,8 @@ private Q_SLOTS:
     void startupMergeThatFailsKeepsTheBackup_data();
     void startupMergeThatFailsKeepsTheBackup();
     void startupMergeWhoseBackupStaysSaysSo();
+    void startupMergeKeepsTopicsOfASharedVerse();
+    void startupMergeLeavingRowsOutKeepsTheBackup();
     void noBackupNoMerge();
     void doLang_data();
     void doLang();
@@ -429,6 +431,80 @@ void MainWindowTest::startupMergeWhoseBackupStaysSaysSo()
     QCOMPARE(app.dialogs.messages().size(), 1);
     QVERIFY(app.dialogs.messages().first().text.contains(backup.path));
     QVERIFY(app.dialogs.messages().first().text.contains(QStringLiteral("could not be deleted")));
+}
+
+// A verse may carry several topics: a backup topic is present only when a row of the same
+// name stands at that verse.
+void MainWindowTest::startupMergeKeepsTopicsOfASharedVerse()
+{
+    AppFixture app;
+    BackupFile backup(startupBackupPath());
+    QVERIFY(backup.ok);
+    Database language;
+    QVERIFY(language.openLanguageDatabase(installationFolder(), QStringLiteral("English"),
+                                          databasePassword()));
+    Statement shipped = language.prepare(
+        QStringLiteral("Select Articles, Sura, Verse, Words from Articles where Sura > 0 "
+                       "order by ID limit 1"));
+    QVERIFY(shipped.next());
+    const QVariantList shared = {shipped.value(0), shipped.value(1), shipped.value(2)};
+    const QString countAt =
+        QStringLiteral("Select count(*) from Articles where Articles=?1 and Sura=?2 and Verse=?3");
+    const qint64 shippedRows = language.scalar(countAt, shared).toLongLong();
+    {
+        Database db;
+        QVERIFY(db.open(backup.path, QString()));
+        const QString insert = QStringLiteral(
+            "insert into Articles (Articles, Sura, Verse, Words) values (?1, ?2, ?3, ?4)");
+        QVERIFY(
+            db.exec(insert, {QStringLiteral("TopicZ"), shared[1], shared[2], QStringLiteral("z")}));
+        QVERIFY(db.exec(insert, {shared[0], shared[1], shared[2], shipped.value(3)}));
+    }
+    shipped = Statement();
+
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(
+        language.scalar(countAt, {QStringLiteral("TopicZ"), shared[1], shared[2]}).toLongLong(),
+        qint64(1));
+    QCOMPARE(language.scalar(countAt, shared).toLongLong(), shippedRows);
+    QCOMPARE(language.scalar(countAt, {QStringLiteral("Shared topic"), 3, backup.topicVerse})
+                 .toLongLong(),
+             qint64(1));
+    QVERIFY(!QFile::exists(backup.path));
+    QVERIFY(app.dialogs.messages().isEmpty());
+}
+
+// Rows that name no verse cannot be added: the rest is, the file stays and the reader is
+// told; the next start adds nothing a second time.
+void MainWindowTest::startupMergeLeavingRowsOutKeepsTheBackup()
+{
+    AppFixture app;
+    const QString before = noteOf(2, 3);
+    BackupFile backup(startupBackupPath());
+    QVERIFY(backup.ok);
+    {
+        Database db;
+        QVERIFY(db.open(backup.path, QString()));
+        QVERIFY(db.exec(QStringLiteral(
+            "insert into YourNotes (Sura, Verse, YourNotes) values (200, 1, 'Nowhere')")));
+    }
+    const QString merged = before + QStringLiteral("\r\n") + QString(39, QLatin1Char('*')) +
+                           QStringLiteral("\r\nImported note");
+    const QString topicRows =
+        QStringLiteral("Select count(*) from Articles where Articles='Shared topic'");
+    for (int start = 0; start < 2; ++start) {
+        app.dialogs.clear();
+        Velnora2 *window = app.openFirstMainWindow();
+        QVERIFY(window->isVisible());
+        QCOMPARE(noteOf(2, 3), merged);
+        QCOMPARE(languageScalar(topicRows).toLongLong(), qint64(1));
+        QVERIFY(QFile::exists(backup.path));
+        QCOMPARE(app.dialogs.messages().size(), 1);
+        QVERIFY2(app.dialogs.messages().first().text.contains(QStringLiteral("The file is kept")),
+                 qPrintable(app.dialogs.messages().first().text));
+        clearWindows();
+    }
 }
 
 void MainWindowTest::noBackupNoMerge()
