@@ -1,6 +1,7 @@
 #include "LanguageConnection.h"
 
 #include "DataControl.h"
+#include "DialogService.h"
 #include "DisplayValues.h"
 #include "InstallationFolder.h"
 
@@ -10,6 +11,21 @@ bool connectToLanguage(DataControl *control, QString *error)
 {
     return control->connectLanguage(installationFolder(), displayValues().language,
                                     databasePassword(), error);
+}
+
+bool connectToLanguageOrSay(DataControl *control)
+{
+    QString error;
+    if (connectToLanguage(control, &error))
+        return true;
+    static QString lastTold;
+    if (error != lastTold) {
+        lastTold = error;
+        dialogs().exclamation(error +
+                              QStringLiteral("\n\nThe translation cannot be shown until the "
+                                             "database can be opened."));
+    }
+    return false;
 }
 
 } // namespace velnora

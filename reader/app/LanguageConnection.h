@@ -12,4 +12,9 @@ class DataControl;
 // moment, as every data control of the reader connects.
 bool connectToLanguage(DataControl *control, QString *error = nullptr);
 
+// The same, and when the database cannot be opened (damaged, not a database, a wrong
+// password) the reader is told which file and why: once for each reason in a run, as every
+// main window's start-up comes here.
+bool connectToLanguageOrSay(DataControl *control);
+
 } // namespace velnora

@@ -318,7 +318,7 @@ bool Velnora2::startUp()
     });
     if (!singleWindow<disform>()->doLang())
         return false;
-    skipOnFail([&] { connectToLanguage(m_adodc1); });
+    skipOnFail([&] { connectToLanguageOrSay(m_adodc1); });
     skipOnFail([&] {
         connectToLanguage(m_checkApp);
         m_checkApp->setRecordSource(

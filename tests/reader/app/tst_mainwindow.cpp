@@ -107,6 +107,8 @@ private Q_SLOTS:
     void noBackupNoMerge();
     void doLang_data();
     void doLang();
+    void unopenableDatabaseIsNamedOnce_data();
+    void unopenableDatabaseIsNamedOnce();
     void noLanguageDatabaseEndsTheProgram();
     void languageList();
     void reloadLanguageRebuildsTheLists();
@@ -546,6 +548,54 @@ void MainWindowTest::doLang()
     QCOMPARE(readerSettingNamed("cmbLang"), settled);
     QVERIFY(app.dialogs.messages().isEmpty());
     QCOMPARE(window->sqCh()->count(), 115);
+}
+
+void MainWindowTest::unopenableDatabaseIsNamedOnce_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a database") << "garbage"
+                                    << "file is not a database";
+    QTest::newRow("damaged") << "damaged"
+                             << "could not be opened";
+    QTest::newRow("wrong password") << "password"
+                                    << "password is not correct";
+}
+
+// The main window stays empty, as it must without a database, but the reader learns which
+// file could not be opened and why, once.
+void MainWindowTest::unopenableDatabaseIsNamedOnce()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    AppFixture app;
+    const QString database = app.installPath(QStringLiteral("English.ttb"));
+    QFile::remove(database + QStringLiteral("-wal"));
+    QFile::remove(database + QStringLiteral("-shm"));
+    if (damage == QLatin1String("password")) {
+        saveReaderSetting("databasePassword", "Not-The-Password");
+    } else {
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (damage == QLatin1String("garbage"))
+            file.write(QByteArray(8192, 'G'));
+        else
+            file.resize(1000); // a torn copy: the header stays, the pages are gone
+    }
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(app.endings(), 0);
+    QVERIFY(window->Msg2()->text().isEmpty());
+    QCOMPARE(window->sqCh()->count(), 1);
+    const QList<FakeDialogService::Call> messages = app.dialogs.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().text.contains(database) && messages.first().text.contains(reason),
+             qPrintable(messages.first().text));
+    QVERIFY(!messages.first().text.contains(defaultDatabasePassword()));
+    QVERIFY(!messages.first().text.contains(QStringLiteral("Not-The-Password")));
+
+    window->mnuONW();
+    QCOMPARE(app.dialogs.messages().size(), 1);
 }
 
 void MainWindowTest::noLanguageDatabaseEndsTheProgram()
