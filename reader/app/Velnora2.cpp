@@ -27,6 +27,7 @@
 #include "Velnora2Renderer.h"
 #include "Velnora2Topics.h"
 #include "VerseRef.h"
+#include "WindowFrame.h"
 #include "WindowRegistry.h"
 #include "disform.h"
 #include "frmBR.h"
@@ -45,7 +46,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace velnora {
@@ -413,8 +413,7 @@ void Velnora2::mergeStartupBackup()
 
 void Velnora2::showFirstTime()
 {
-    if (QScreen *screen = this->screen())
-        resize(screen->availableGeometry().size());
+    fitNormalFrame(this);
     showMaximized();
 }
 
@@ -484,6 +483,7 @@ void Velnora2::mnuONW()
         return;
     window->showFirstTime();
     window->showNormal();
+    fitNormalFrame(window);
 }
 
 void Velnora2::stopActivity()

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void escape();
     void singleWindowOutlivesItsOwner();
     void newWindowOpensOnSuraOneInNormalState();
+    void normalFrameFitsTheScreen();
     void salatMenu_data();
     void salatMenu();
     void startupMergeAddsTheBackupAndDeletesIt();
@@ -332,6 +334,34 @@ void MainWindowTest::newWindowOpensOnSuraOneInNormalState()
     QCOMPARE(second->sqCh()->currentIndex(), 1);
     QCOMPARE(first->sqCh()->currentIndex(), 2);
     QCOMPARE(first->LumtexAdodc()->recordset()->text("sura"), QStringLiteral("2"));
+}
+
+// In normal state, new or restored, a main window's frame with its title bar fits the
+// screen's available area, so its bottom row of buttons stays on the screen.
+void MainWindowTest::normalFrameFitsTheScreen()
+{
+    AppFixture app;
+    Velnora2 *first = app.openFirstMainWindow();
+    first->showFirstTime(); // as the start-up hand-over shows it
+    first->mnuONW();
+    Velnora2 *second = currentMainWindow();
+    first->showNormal();
+    for (Velnora2 *window : {second, first}) {
+        QVERIFY(!window->isMaximized());
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 in %5x%6")
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())
+                                                           .arg(available.width())
+                                                           .arg(available.height())));
+        // Not a small window either: it takes the screen but for what a title bar needs.
+        QVERIFY2(frame.height() >= available.height() * 9 / 10,
+                 qPrintable(QString::number(frame.height())));
+        QVERIFY(window->button(QStringLiteral("cmdRandom"))->isVisible());
+    }
 }
 
 void MainWindowTest::salatMenu_data()

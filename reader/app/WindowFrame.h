@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace velnora {
+
+// Gives a top-level window the largest normal-state geometry whose frame, title bar
+// included, fits the available area of its screen, so that restoring it from maximised
+// or opening it in normal state never runs off the screen. The frame is the one the
+// window system reports, or the style's estimate of a title bar and borders while the
+// window has none yet. For a window in normal state, or before it is maximised.
+void fitNormalFrame(QWidget *window);
+
+} // namespace velnora
