@@ -16,6 +16,7 @@
 #include "WindowRegistry.h"
 #include "frmJLoc.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -39,7 +40,17 @@ int rowSura(const Recordset *rows)
 Velnora2Navigator::Velnora2Navigator(Velnora2 *window) : QObject(window), m_window(window)
 {
     setRandomSource({});
+    // The click rule runs on every selection: a change of index, by code or by the reader,
+    // runs it; the reader's choice in the open list of the entry that was selected already
+    // changes nothing and runs it through `activated`.
     connect(window->sqCh(), &QComboBox::currentIndexChanged, this, &Velnora2Navigator::sqChClick);
+    connect(window->sqCh(), &QComboBox::activated, this, [this](int index) {
+        if (index == m_indexWhenOpened)
+            sqChClick();
+        m_indexWhenOpened = -1;
+    });
+    m_suraPopup = window->sqCh()->view()->window();
+    m_suraPopup->installEventFilter(this);
     connect(window->RecScroll(), &QScrollBar::valueChanged, this,
             &Velnora2Navigator::scrollChanged);
     connect(window->button(QStringLiteral("Command20")), &QPushButton::clicked, this,
@@ -422,6 +433,9 @@ void Velnora2Navigator::openJumpDialog()
 
 bool Velnora2Navigator::eventFilter(QObject *watched, QEvent *event)
 {
+    // Compared only: while the window is destroyed its lists may be gone already.
+    if (watched == m_suraPopup && event->type() == QEvent::Show)
+        m_indexWhenOpened = m_window->sqCh()->currentIndex();
     RichTextBox *pane = m_window->Msg2();
     if (watched == pane && event->type() == QEvent::KeyPress)
         return paneKey(static_cast<QKeyEvent *>(event));

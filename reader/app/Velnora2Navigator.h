@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
 class QKeyEvent;
 class QMenu;
 class QPushButton;
+class QWidget;
 
 namespace velnora {
 
@@ -79,6 +81,8 @@ private:
     Velnora2 *m_window;
     QMenu *m_popup = nullptr;
     std::function<double()> m_random;
+    QPointer<QWidget> m_suraPopup; // the sura list's open list
+    int m_indexWhenOpened = -1;    // the sura list's selection when its list was last opened
 };
 
 } // namespace velnora

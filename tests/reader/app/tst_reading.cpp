@@ -15,6 +15,7 @@
 #include "WindowRegistry.h"
 #include "frmJLoc.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void wrapAround_data();
     void wrapAround();
     void headerEntryShowsSuraOne();
+    void choosingASuraRunsTheClickRule_data();
+    void choosingASuraRunsTheClickRule();
     void topicMode();
     void endButtonsAfterATopic();
     void randomVerse();
@@ -573,6 +576,39 @@ void ReadingTest::headerEntryShowsSuraOne()
     m_window->sqCh()->setCurrentIndex(0);
     QCOMPARE(m_window->sqCh()->currentIndex(), 1);
     QCOMPARE(sura(m_window), 1);
+}
+
+void ReadingTest::choosingASuraRunsTheClickRule_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("shownSura");
+    QTest::newRow("the sura already selected") << 1 << 1;
+    QTest::newRow("another sura") << 3 << 3;
+    QTest::newRow("the header") << 0 << 1;
+}
+
+// The reader picks an entry in the open list: the sura is shown from its first row, also
+// when its entry was selected already (at 1:4, "Sura 1" goes back to 1:1).
+void ReadingTest::choosingASuraRunsTheClickRule()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, shownSura);
+    m_window->navigator()->selectSuraEntry(1);
+    m_window->LumtexAdodc()->recordset()->setAbsolutePosition(4);
+    QCOMPARE(position(m_window), 4);
+
+    QComboBox *list = m_window->sqCh();
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(view->model()->index(chosen, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+
+    QCOMPARE(list->currentIndex(), shownSura);
+    QCOMPARE(sura(m_window), shownSura);
+    QCOMPARE(position(m_window), 1);
+    QVERIFY(m_window->Msg2()->hasFocus() || !m_window->isActiveWindow());
 }
 
 void ReadingTest::topicMode()
