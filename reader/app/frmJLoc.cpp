@@ -121,8 +121,11 @@ std::optional<qint64> frmJLoc::countSuraRows(Velnora2 *window, qint64 sura)
 void frmJLoc::suraTextChanged()
 {
     const double n = vbVal(m_text1->text());
-    if (m_text1->text().isEmpty() || !isSuraNumber(n))
+    // No sura of that number: no count to show (typing 115 must not leave sura 11's).
+    if (m_text1->text().isEmpty() || !isSuraNumber(n)) {
+        m_label3->clear();
         return;
+    }
     skipOnFail([&] {
         if (const auto rows = countSuraRows(currentMainWindow(), qint64(n))) {
             m_suraRowCount = *rows;
@@ -193,6 +196,14 @@ void frmJLoc::showEvent(QShowEvent *event)
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     m_text1->setFocus();
+}
+
+void frmJLoc::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Each time the dialog becomes active, as when F6 brings back an open one.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_text1->setFocus();
 }
 
 void frmJLoc::keyPressEvent(QKeyEvent *event)

@@ -846,8 +846,18 @@ void ReadingTest::jumpDialog()
     jump->text1()->setText(QStringLiteral("9"));
     const int rows9 = scalar(QStringLiteral("Select count(*) from Lumtex where sura=9")).toInt();
     QCOMPARE(jump->Label3()->text(), QStringLiteral("(verses %1)").arg(rows9));
+    // A sura that does not exist has no count: typing 115 does not leave sura 11's.
+    jump->text1()->clear();
+    jump->text1()->setFocus();
+    QTest::keyClicks(jump->text1(), QStringLiteral("11"));
+    QCOMPARE(
+        jump->Label3()->text(),
+        QStringLiteral("(verses %1)")
+            .arg(scalar(QStringLiteral("Select count(*) - 1 from Lumtex where sura=11")).toInt()));
+    QTest::keyClick(jump->text1(), Qt::Key_5);
+    QCOMPARE(jump->Label3()->text(), QString());
     jump->text1()->setText(QStringLiteral("x"));
-    QCOMPARE(jump->Label3()->text(), QStringLiteral("(verses %1)").arg(rows9));
+    QCOMPARE(jump->Label3()->text(), QString());
 
     // Enter in the sura box goes on to the verse box, Enter there jumps.
     jump->text1()->setText(QStringLiteral("12"));
@@ -864,6 +874,20 @@ void ReadingTest::jumpDialog()
     m_window->button(QStringLiteral("Command5"))->click();
     QTest::keyClick(jump, Qt::Key_Escape);
     QVERIFY(jump->isHidden());
+
+    // Every time the dialog becomes active the sura box has the focus, also when the
+    // dialog was open already and F6 brings it back.
+    m_window->button(QStringLiteral("Command5"))->click();
+    QTRY_VERIFY(jump->isActiveWindow());
+    jump->text2()->setFocus();
+    QCOMPARE(jump->focusWidget(), jump->text2());
+    m_window->activateWindow();
+    QTRY_VERIFY(m_window->isActiveWindow() && !jump->isActiveWindow());
+    QTest::keyClick(m_window->Msg2(), Qt::Key_F6);
+    QTRY_VERIFY(jump->isActiveWindow());
+    QCOMPARE(jump->focusWidget(), jump->text1());
+    QVERIFY(jump->text1()->hasSelectedText());
+    jump->cancel();
 }
 
 void ReadingTest::hitList()
