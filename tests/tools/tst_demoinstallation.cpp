@@ -89,6 +89,8 @@ private Q_SLOTS:
     void sameFilesEveryRun();
     void versesFromFile();
     void badVerseFile();
+    void commandLine_data();
+    void commandLine();
 
 private:
     QVariant scalar(const QString &sql)
@@ -451,6 +453,38 @@ void TestDemoInstallation::badVerseFile()
                            dir.filePath(QStringLiteral("x"))}),
              1);
     QCOMPARE(runGenerator({}), 2);
+}
+
+void TestDemoInstallation::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage:";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--verses <FILE.tsv>";
+    QTest::newRow("unknown option") << QStringList{"--bogus", "x"} << 2 << "Unknown option";
+    QTest::newRow("no folder") << QStringList{} << 2 << "Usage:";
+    QTest::newRow("two folders") << QStringList{"a", "b"} << 2 << "one installation folder";
+    QTest::newRow("--verses without a file") << QStringList{"--verses"} << 2 << "Missing value";
+}
+
+// Options are options: asking for help never writes an installation into a folder named
+// after the option.
+void TestDemoInstallation::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(VELNORA_DEMO_GENERATOR), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    const QString output =
+        QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+    QCOMPARE(process.exitCode(), exitCode);
+    QVERIFY2(output.contains(said), qPrintable(output));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestDemoInstallation)
