@@ -3,14 +3,17 @@
 // VELNORA_BENCH_PAINT_WINDOW has been painted for the first time, it prints
 // "velnora-bench painted <VmHWM in kB>" on standard output and ends the program at
 // once. So the program itself needs no hook, and the reader and the bare window of the
-// reference are measured the same way. With VELNORA_BENCH_PAINT_GRAB set, the window is
-// first saved as that image file, to see what was painted.
+// reference are measured the same way. With VELNORA_BENCH_PAINT_TEXT set, only a paint at
+// which the text box named by VELNORA_BENCH_PAINT_TEXT_IN shows that text counts, so that a
+// window painted before its content is not taken for done. With VELNORA_BENCH_PAINT_GRAB
+// set, the window is first saved as that image file, to see what was painted.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QPixmap>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,13 +40,19 @@ long peakResidentKb()
 class PaintProbe : public QObject
 {
 public:
-    PaintProbe() : m_window(qEnvironmentVariable("VELNORA_BENCH_PAINT_WINDOW")) {}
+    PaintProbe()
+        : m_window(qEnvironmentVariable("VELNORA_BENCH_PAINT_WINDOW")),
+          m_text(qEnvironmentVariable("VELNORA_BENCH_PAINT_TEXT")),
+          m_textBox(qEnvironmentVariable("VELNORA_BENCH_PAINT_TEXT_IN"))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window()->objectName() == m_window) {
+            static_cast<QWidget *>(watched)->window()->objectName() == m_window &&
+            showsText(static_cast<QWidget *>(watched)->window())) {
             m_seen = true;
             QWidget *window = static_cast<QWidget *>(watched)->window();
             // After the whole window's paint, which runs within this event.
@@ -60,7 +69,17 @@ protected:
     }
 
 private:
+    bool showsText(const QWidget *window) const
+    {
+        if (m_text.isEmpty())
+            return true;
+        const auto *box = window->findChild<const QTextEdit *>(m_textBox);
+        return box && box->isVisible() && box->toPlainText().contains(m_text);
+    }
+
     QString m_window;
+    QString m_text;
+    QString m_textBox;
     bool m_seen = false;
 };
 

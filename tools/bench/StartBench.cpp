@@ -1,6 +1,8 @@
 #include "StartBench.h"
 
 #include "BenchInstallation.h"
+#include "Database.h"
+#include "RtfReader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,10 +18,31 @@ constexpr int kPaintTimeoutMs = 20000;
 
 const QString kProbeLine = QStringLiteral("velnora-bench painted ");
 
+// The visible line of verse 1:1 as the reading pane shows it: the start is measured to the
+// paint that shows it.
+QString firstVerseLine(const QString &folder, QString *error)
+{
+    Database db;
+    if (!db.openLanguageDatabase(folder, QStringLiteral("English"), defaultDatabasePassword(),
+                                 error))
+        return {};
+    const QString rtf =
+        db.scalar(QStringLiteral("SELECT Words FROM Lumtex WHERE sura = 1 AND verse = 1"))
+            .toString();
+    const QStringList lines = rtfToPlainText(rtf).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1String("[1:1]")))
+            return line.trimmed().left(60);
+    }
+    *error = QStringLiteral("verse 1:1 has no line with its tag [1:1]");
+    return {};
+}
+
 } // namespace
 
 PaintRun runUntilPainted(const QString &program, QProcessEnvironment environment,
-                         const QString &pluginFolder, const QString &window)
+                         const QString &pluginFolder, const QString &window, const QString &text,
+                         const QString &textBox)
 {
     PaintRun run;
     const QString pluginPath = environment.value(QStringLiteral("QT_PLUGIN_PATH"));
@@ -29,6 +52,10 @@ PaintRun runUntilPainted(const QString &program, QProcessEnvironment environment
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
                        QStringLiteral("velnorapaintprobe"));
     environment.insert(QStringLiteral("VELNORA_BENCH_PAINT_WINDOW"), window);
+    if (!text.isEmpty()) {
+        environment.insert(QStringLiteral("VELNORA_BENCH_PAINT_TEXT"), text);
+        environment.insert(QStringLiteral("VELNORA_BENCH_PAINT_TEXT_IN"), textBox);
+    }
 
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -54,7 +81,10 @@ PaintRun runUntilPainted(const QString &program, QProcessEnvironment environment
     }
     if (run.milliseconds < 0) {
         run.error = QDir(program).dirName() + QStringLiteral(": no window \"") + window +
-                    QStringLiteral("\" painted");
+                    QStringLiteral("\" painted") +
+                    (text.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" with \"") + text + QStringLiteral("\" in ") + textBox);
         child.kill();
         child.waitForFinished(kPaintTimeoutMs);
         std::fputs(child.readAllStandardError().constData(), stderr);
@@ -68,10 +98,10 @@ StartFigures measureStartup(BenchInstallation &copy, const QString &benchFolder,
 {
     StartFigures figures;
     BenchRow &start = figures.start;
-    start.figure = QStringLiteral("Start of `Velnora` to main window painted");
+    start.figure = QStringLiteral("Start of `Velnora` to main window painted with sura 1");
     start.unit = QStringLiteral("ms");
     start.reference = QStringLiteral("bare Qt main window program, same way");
-    start.limit = 300;
+    start.limit = 150;
     BenchRow &memory = figures.memory;
     memory.figure = QStringLiteral("Peak resident memory, one main window (VmHWM)");
     memory.unit = QStringLiteral("MB");
@@ -87,11 +117,21 @@ StartFigures measureStartup(BenchInstallation &copy, const QString &benchFolder,
     if (!copy.acknowledgeStartQuestions())
         return fail(copy.error());
 
+    QString error;
+    const QString verse = firstVerseLine(copy.folder(), &error);
+    if (verse.isEmpty())
+        return fail(error);
+    figures.details =
+        QStringLiteral("Start-up: measured to the paint of the main window whose reading pane "
+                       "Msg2 shows \"%1\"")
+            .arg(verse);
+
     const QString plugins = benchFolder + QStringLiteral("/plugins");
     const QString reader = copy.filePath(QStringLiteral("Velnora"));
     const QString bare = benchFolder + QStringLiteral("/velnora-bench-window");
     auto startReader = [&] {
-        return runUntilPainted(reader, copy.environment(), plugins, QStringLiteral("Velnora2"));
+        return runUntilPainted(reader, copy.environment(), plugins, QStringLiteral("Velnora2"),
+                               verse, QStringLiteral("Msg2"));
     };
     auto startBare = [&] {
         return runUntilPainted(bare, copy.environment(), plugins, QStringLiteral("BareWindow"));
@@ -106,20 +146,6 @@ StartFigures measureStartup(BenchInstallation &copy, const QString &benchFolder,
     if (!copy.markFirstUseDone() || !copy.acknowledgeStartQuestions())
         return fail(copy.error());
     startBare();
-
-    QList<double> startWindow;
-    for (int i = 0; i < repetitions; ++i) {
-        const PaintRun run =
-            runUntilPainted(reader, copy.environment(), plugins, QStringLiteral("frmAboutUs"));
-        if (run.error.isEmpty())
-            startWindow.append(run.milliseconds);
-    }
-    if (!startWindow.isEmpty()) {
-        figures.details =
-            QStringLiteral("Start-up: the start-up window frmAboutUs is painted after %1 ms; the "
-                           "main window follows the first tick of its 100 ms progress timer")
-                .arg(median(startWindow), 0, 'f', 0);
-    }
 
     for (int i = 0; i < repetitions; ++i) {
         // Reader and reference alternate, so that a change in the machine's load meets both.

@@ -16,21 +16,24 @@ struct PaintRun
 };
 
 // Starts a program with the paint probe loaded (from `pluginFolder`) and waits until the
-// top-level window named `window` has been painted and the program has ended.
+// top-level window named `window` has been painted and the program has ended; with a text,
+// until it is painted with its text box `textBox` showing that text.
 PaintRun runUntilPainted(const QString &program, QProcessEnvironment environment,
-                         const QString &pluginFolder, const QString &window);
+                         const QString &pluginFolder, const QString &window,
+                         const QString &text = {}, const QString &textBox = {});
 
 struct StartFigures
 {
     BenchRow start;
     BenchRow memory;
-    QString details; // when the start-up window `frmAboutUs` was painted, for comparison
+    QString details; // the text the start waited for
 };
 
 class BenchInstallation;
 
 // The reader started on an installation whose first-use build has run, until its main
-// window `Velnora2` is painted, beside the bare window program, each start a program of
+// window `Velnora2` is painted with the first verse of sura 1 in its reading pane `Msg2`,
+// beside the bare window program, each start a program of
 // its own; and the peak resident memory of both at that moment. The first start, which
 // writes the first-use display settings, is not counted.
 StartFigures measureStartup(BenchInstallation &installation, const QString &benchFolder,
