@@ -121,8 +121,8 @@ std::optional<VerseRef> Velnora2Topics::cursorVerse() const
     const Recordset *rows = m_window->LumtexAdodc()->recordset();
     if (!rows->hasCurrentRow())
         return std::nullopt;
-    return VerseRef{int(vbVal(rows->text(QStringLiteral("sura")))),
-                    int(vbVal(rows->text(QStringLiteral("verse"))))};
+    return VerseRef{wholePart<int>(vbVal(rows->text(QStringLiteral("sura")))),
+                    wholePart<int>(vbVal(rows->text(QStringLiteral("verse"))))};
 }
 
 void Velnora2Topics::insertVerseIntoTopic()

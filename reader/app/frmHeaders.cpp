@@ -107,8 +107,8 @@ void frmHeaders::gridDblClick()
         dialogs().information(QStringLiteral("No Records in the Grid"), {}, this);
         return;
     }
-    const int s = int(vbVal(rows->text(QStringLiteral("Sura"))));
-    const qint64 v = qint64(vbVal(rows->text(QStringLiteral("Verse"))));
+    const int s = wholePart<int>(vbVal(rows->text(QStringLiteral("Sura"))));
+    const qint64 v = wholePart<qint64>(vbVal(rows->text(QStringLiteral("Verse"))));
     skipOnFail([&] {
         window->setsql(headerJumpQuery(s));
         window->LumtexAdodc()->recordset()->setAbsolutePosition(int(versePosition(s, v)));
@@ -136,7 +136,7 @@ void showSuraList(Velnora2 *window, const QString &kind)
     frmHeaders *lists = singleWindow<frmHeaders>();
     skipOnFail([&] {
         const Recordset *rows = window->LumtexAdodc()->recordset();
-        const qint64 sura = qint64(vbVal(rows->text(QStringLiteral("sura"))));
+        const qint64 sura = wholePart<qint64>(vbVal(rows->text(QStringLiteral("sura"))));
         DataControl *details = window->IAdodc();
         details->setRecordSource(QStringLiteral("Select * from SuraTable where chOrder=") +
                                  sqlNumber(sura));

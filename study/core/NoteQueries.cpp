@@ -4,9 +4,6 @@
 #include "SqlText.h"
 #include "VbConvert.h"
 
-#include <cmath>
-#include <limits>
-
 namespace velnora {
 
 namespace {
@@ -87,14 +84,7 @@ QString noteFromBox(const QString &rawDocumentText)
 
 int noteArgument(const QString &value)
 {
-    const double number = std::trunc(vbVal(vbTrim(value)));
-    if (!std::isfinite(number))
-        return 0;
-    if (number >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (number <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(number);
+    return wholePart<int>(vbVal(vbTrim(value)));
 }
 
 } // namespace velnora
