@@ -603,7 +603,7 @@ void MainWindowTest::unopenableDatabaseIsNamedOnce()
     QFile::remove(database + QStringLiteral("-wal"));
     QFile::remove(database + QStringLiteral("-shm"));
     if (damage == QLatin1String("password")) {
-        saveReaderSetting("databasePassword", "Not-The-Password");
+        saveReaderSettingNamed("databasePassword", "Not-The-Password");
     } else {
         QFile file(database);
         QVERIFY(file.open(QIODevice::ReadWrite));
