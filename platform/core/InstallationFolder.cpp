@@ -46,4 +46,16 @@ QString installationPath(const QString &relative)
     return resolvePath(installationFolder(), relative);
 }
 
+bool isPlainFileName(const QString &name)
+{
+    if (name.trimmed().isEmpty() || name.contains(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 } // namespace velnora

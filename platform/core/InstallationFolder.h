@@ -18,4 +18,8 @@ QString installationPath(const QString &relative);
 // The same below any folder.
 QString resolvePath(const QString &folder, const QString &relative);
 
+// Whether outside text can name a file inside one folder and nowhere else: not blank, no
+// "/", "\" or "..", no control characters.
+bool isPlainFileName(const QString &name);
+
 } // namespace velnora

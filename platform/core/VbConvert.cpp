@@ -184,6 +184,11 @@ bool vbTruth(const QString &text, bool *ok)
     return isNumber && value != 0.0;
 }
 
+QString vbStr(qint64 value)
+{
+    return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value);
+}
+
 QString vbTrim(const QString &text)
 {
     return trimmedBlanks(text).toString();

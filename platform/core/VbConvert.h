@@ -54,6 +54,10 @@ qint64 vbInteger(const QString &text, bool *ok = nullptr);
 // cannot be read: false with *ok false.
 bool vbTruth(const QString &text, bool *ok = nullptr);
 
+// A whole number as the program writes counts into its boxes and reports: a blank where
+// the sign would stand for zero or more (" 66"), a minus sign before a negative one.
+QString vbStr(qint64 value);
+
 // The text without the blanks (U+0020 only) at either end; tabs and line breaks stay.
 QString vbTrim(const QString &text);
 

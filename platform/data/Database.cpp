@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "InstallationFolder.h"
 #include "JetSql.h"
 #include "PasswordVerifier.h"
 #include "SqlFunctions.h"
@@ -66,14 +67,7 @@ bool Database::fail(const QString &message, QString *error)
 
 bool Database::isPlainLanguageName(const QString &language)
 {
-    if (language.trimmed().isEmpty() || language.contains(QLatin1Char('/')) ||
-        language.contains(QLatin1Char('\\')) || language.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : language) {
-        if (c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
+    return isPlainFileName(language);
 }
 
 bool Database::openFile(const QString &path, bool create, QString *error)

@@ -33,6 +33,13 @@ struct StudyHooks
     // The language changed (ReloadLanguage): unloads the notes dialog, so that its next use
     // connects to the new language database.
     std::function<void()> unloadNotes;
+
+    // The counting tools of the "T&ools" menu, each shown modeless with `owner` as its
+    // transient owner: "&GV Calculator" the gematrical calculator, "&Number Division" the
+    // default long-number division window, "&Word Count" the word occurrence counter.
+    std::function<void(QWidget *owner)> openCalculator;
+    std::function<void(QWidget *owner)> openNumberDivision;
+    std::function<void(QWidget *owner)> openWordCount;
 };
 
 StudyHooks &studyHooks();

@@ -4,20 +4,9 @@
 
 namespace velnora {
 
-namespace {
-
-// A number as the caption writes it: non-negative numbers get a leading blank where
-// the sign would stand.
-QString signedNumberText(qint64 n)
-{
-    return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
-}
-
-} // namespace
-
 QString suraCaptionHead(qint64 suraNumber, const QString &title, const QString &revelationRank)
 {
-    return QStringLiteral("Sura ") + signedNumberText(suraNumber) + QStringLiteral(": ") + title +
+    return QStringLiteral("Sura ") + vbStr(suraNumber) + QStringLiteral(": ") + title +
            QStringLiteral("   ") + QStringLiteral("   [Revelation Order: ") +
            vbTrim(revelationRank) + QLatin1Char(']');
 }

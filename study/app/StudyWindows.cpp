@@ -2,9 +2,13 @@
 
 #include "ColourTheme.h"
 #include "StudyHooks.h"
+#include "StudyWindowFrame.h"
 #include "ThemedWindows.h"
 #include "VNYNotes.h"
 #include "WindowRegistry.h"
+#include "frmGem.h"
+#include "frmNOO.h"
+#include "frmNum19.h"
 
 namespace velnora {
 
@@ -28,6 +32,15 @@ void installStudyWindows()
     };
     themedWindows().VNYNotes = [] {
         return singleWindow<VNYNotes>();
+    };
+    hooks.openCalculator = [](QWidget *owner) {
+        showCentredOnOwner(singleWindow<frmGem>(), owner);
+    };
+    hooks.openNumberDivision = [](QWidget *owner) {
+        showCentredOnOwner(defaultNumberDivision(), owner);
+    };
+    hooks.openWordCount = [](QWidget *owner) {
+        showCentredOnOwner(singleWindow<frmNOO>(), owner);
     };
 }
 
