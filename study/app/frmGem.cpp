@@ -346,7 +346,7 @@ void frmGem::countOccurrences()
 void frmGem::openDivision(const QString &valueString)
 {
     auto *division = new frmNum19();
-    division->rtf()->setText(valueString);
+    division->setNumber(valueString);
     showCentredOnOwner(division, currentMainWindow());
 }
 

@@ -26,6 +26,15 @@ namespace velnora {
 
 namespace {
 
+// Puts plain text into a box. The document's own plain-text load lays the paragraphs out
+// once; an insertion through a cursor takes seconds for millions of characters.
+void setPlainContent(RichTextBox *box, const QString &text)
+{
+    QString lines = inDisplayLines(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->document()->setPlainText(lines);
+}
+
 RichTextBox *makeBox(QWidget *parent, const char *name, const QString &tip)
 {
     auto *box = new RichTextBox(parent);
@@ -49,7 +58,7 @@ frmNum19 *defaultNumberDivision()
 void divideSelectedNumber(const QString &text)
 {
     frmNum19 *window = defaultNumberDivision();
-    window->rtf()->setText(text);
+    window->setNumber(text);
     showCentredOnOwner(window, currentMainWindow());
     window->Command1_Click();
 }
@@ -135,6 +144,16 @@ void frmNum19::buildControls()
     resize(620, 560);
 }
 
+void frmNum19::setNumber(const QString &text)
+{
+    // A long number is digits without blanks, which the box breaks into rows quickly only
+    // when it need not look for a word boundary in them first.
+    m_rtf->setWordWrapMode(text.size() > displayLinesFrom
+                               ? QTextOption::WrapAnywhere
+                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setPlainContent(m_rtf, text);
+}
+
 void frmNum19::Command1_Click()
 {
     showOutcome(divideBy19(m_rtf->text()));
@@ -153,7 +172,7 @@ void frmNum19::showOutcome(const DivisionOutcome &outcome)
     }
     if (!outcome.report)
         return;
-    m_rtf1->setText(outcome.report->result);
+    setPlainContent(m_rtf1, outcome.report->result);
     m_richTextBox1->setText(outcome.report->digitLine);
 }
 
@@ -214,6 +233,8 @@ void frmNum19::loadNumber(const QString &name)
     QString message;
     if (!m_rtf->loadFile(path, &message) || !message.isEmpty())
         dialogs().exclamation(message, {}, this);
+    else if (m_rtf->document()->characterCount() > displayLinesFrom)
+        setNumber(m_rtf->text());
 }
 
 void frmNum19::showDetails() {}
@@ -230,12 +251,20 @@ void frmNum19::pastePlain()
     QString pasted = clipboard().text();
     if (pasted.isEmpty())
         pasted = rtfToPlainText(clipboard().rtf());
-    m_rtf->insertPlainText(pasted);
-    const int caret = m_rtf->selStart();
-    const QString plain = m_rtf->text();
+    pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    // The paste is made on the text, not in the box: a box lays a long pasted line out whole
+    // before it could be broken into lines.
+    const QString text = m_rtf->text();
+    const int start = m_rtf->selStart();
+    const QString plain = text.left(start) + pasted + text.mid(start + m_rtf->selLength());
     clipboard().setText(plain);
-    m_rtf->setText(plain);
-    m_rtf->setSelStart(caret);
+    setNumber(plain);
+    // The caret follows the paste; in a long number it stays at the start, since moving it
+    // far would lay the whole text out at once to show the caret.
+    if (plain.size() <= displayLinesFrom)
+        m_rtf->setSelStart(start + int(pasted.size()));
 }
 
 bool frmNum19::windowKey(QObject *receiver, QKeyEvent *event)

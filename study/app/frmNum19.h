@@ -22,8 +22,11 @@ class frmNum19 : public StudyToolWindow
 public:
     explicit frmNum19(QWidget *parent = nullptr);
 
-    // The number box; other windows set its plain text before showing the window.
+    // The number box.
     RichTextBox *rtf() const { return m_rtf; }
+    // Puts a number into the number box as plain text, as other windows do before they show
+    // this one. A number of any length is taken.
+    void setNumber(const QString &text);
 
     // "Divide by 19".
     void Command1_Click();

@@ -133,6 +133,26 @@ std::optional<QString> strictDigitsOf(QStringView text)
     return digits;
 }
 
+QString inDisplayLines(const QString &text)
+{
+    if (text.size() <= displayLinesFrom)
+        return text;
+    QString lines;
+    lines.reserve(text.size() + 2 * (text.size() / displayLineLength + 1));
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n' || c == u'\r') {
+            lineStart = i + 1;
+        } else if (i - lineStart == displayLineLength) {
+            lines += QStringLiteral("\r\n");
+            lineStart = i;
+        }
+        lines += c;
+    }
+    return lines;
+}
+
 LongDivision longDivide(QStringView digits, qint64 divisor)
 {
     if (divisor == 19)

@@ -63,4 +63,12 @@ DivisionOutcome divideBy19(const QString &numberText);
 // divisor is the divisor box's number, written in the reports as typed.
 DivisionOutcome divideByEntered(const QString &numberText, const QString &divisorText);
 
+// A text for the division window's boxes. A text box lays out each paragraph whole, which for
+// a line of millions of digits keeps the window busy for many seconds; so a text longer than
+// displayLinesFrom characters gets a line break after every displayLineLength characters of a
+// line. Line breaks change no division.
+inline constexpr qsizetype displayLinesFrom = 10'000;
+inline constexpr qsizetype displayLineLength = 1'000;
+QString inDisplayLines(const QString &text);
+
 } // namespace velnora

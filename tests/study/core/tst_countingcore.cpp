@@ -77,6 +77,7 @@ private Q_SLOTS:
     void divisionReports();
     void divisionAgainstGmp();
     void tenMillionDigits();
+    void displayLines();
 
     void countCharacters_data();
     void countCharacters();
@@ -527,6 +528,21 @@ void TestCountingCore::tenMillionDigits()
                             QString::number(expected);
     QVERIFY(outcome.report->result.startsWith(expectedText));
     QCOMPARE(outcome.report->digitLine, u"The no. of digits is 10000000 - NOT a multiple of 19."_s);
+}
+
+void TestCountingCore::displayLines()
+{
+    const QString short10k = u"7"_s.repeated(10'000);
+    QCOMPARE(inDisplayLines(short10k), short10k);
+    QCOMPARE(inDisplayLines(u"7"_s.repeated(10'001)),
+             (QStringList(10, u"7"_s.repeated(1000)) << u"7"_s).join(u"\r\n"_s));
+    // A line break of the text starts a new line count.
+    const QString text = u"1"_s.repeated(600) + u"\r\n"_s + u"2"_s.repeated(9500);
+    const QStringList lines = inDisplayLines(text).split(u"\r\n"_s);
+    QCOMPARE(lines.first(), u"1"_s.repeated(600));
+    QCOMPARE(lines.at(1), u"2"_s.repeated(1000));
+    QCOMPARE(lines.last(), u"2"_s.repeated(500));
+    QCOMPARE(digitsOf(inDisplayLines(text)), digitsOf(text));
 }
 
 void TestCountingCore::countCharacters_data()
