@@ -5,6 +5,7 @@
 #include "BenchTable.h"
 #include "BuildBench.h"
 #include "Database.h"
+#include "DivisionBench.h"
 #include "RenderBench.h"
 #include "RtfBench.h"
 #include "StartBench.h"
@@ -167,6 +168,11 @@ int main(int argc, char *argv[])
     rows.append(start.start);
     rows.append(start.memory);
     details.append(start.details);
+
+    print(QStringLiteral("  long division ...\n"));
+    QString divisionDetails;
+    rows.append(measureDivision(reps(5), &divisionDetails));
+    details.append(divisionDetails);
 
     print(QStringLiteral("\n") + formatTable(rows) + QStringLiteral("\n"));
     for (const QString &line : details) {
