@@ -75,7 +75,8 @@ void frmGem::buildControls()
         makeLabel(this, QStringLiteral("Paste Arabic Expression (Single-Line):"), true));
     m_rtf = namedLineEdit(this, "rtf");
     m_rtf->setFont(arabicFont(18));
-    m_rtf->setAlignment(Qt::AlignRight);
+    // Absolute: in a right-to-left text Qt would swap a plain right alignment to the left.
+    m_rtf->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     layout->addWidget(m_rtf);
     connect(m_rtf, &QLineEdit::selectionChanged, this, &frmGem::rememberSelection);
     connect(m_rtf, &QLineEdit::textChanged, this, [this] { m_selection = m_rtf->selectedText(); });

@@ -252,7 +252,9 @@ void TestCountingWindows::calculatorShowsArabic()
     QCOMPARE(child<QLabel>(gem, u"Char(35)"_s)->text(), u"ز"_s);
     QCOMPARE(child<QLabel>(gem, u"Char(36)"_s)->text(), u"Space"_s);
     QCOMPARE(child<QLabel>(gem, u"Char(37)"_s)->text(), u"Clear All"_s);
-    QVERIFY(rtf->alignment() & Qt::AlignRight);
+    // Right-aligned as it stands, not swapped to the left for the right-to-left text.
+    QCOMPARE(rtf->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
+             Qt::AlignRight | Qt::AlignAbsolute);
 }
 
 void TestCountingWindows::calculatorCounts_data()
