@@ -1,6 +1,6 @@
 #include "StudyToolWindow.h"
 
-#include "StudyWindowFrame.h"
+#include "ToolWindowFrame.h"
 
 #include <QKeyEvent>
 

@@ -1,13 +1,10 @@
 #include "StudyWindowFrame.h"
 
-#include "Velnora2.h"
 #include "WindowRegistry.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 namespace velnora {
@@ -21,26 +18,13 @@ constexpr char placedProperty[] = "velnoraPlaced";
 void showCentredOnOwner(QWidget *window, QWidget *owner)
 {
     if (!window->property(placedProperty).toBool()) {
-        window->adjustSize();
-        QRect area;
-        if (owner && owner->isVisible())
-            area = owner->frameGeometry();
-        else if (const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
-        if (area.isValid())
-            window->move(area.center() - window->rect().center());
+        // Its size before it is first shown, so that the centre is right.
+        if (!window->testAttribute(Qt::WA_Resized))
+            window->adjustSize();
+        centreOnOwner(window, owner);
         window->setProperty(placedProperty, true);
     }
     showOwned(window, owner);
-}
-
-void hideToMainWindow(QWidget *window)
-{
-    window->hide();
-    Velnora2 *main = currentMainWindow();
-    // The current main window may be one the exit question hid; it stays hidden.
-    if (main && main->isVisible())
-        main->activateWindow();
 }
 
 QPushButton *namedButton(QWidget *parent, const char *name, const QString &caption)

@@ -11,12 +11,9 @@ namespace velnora {
 
 // Placing and leaving the study tools' windows.
 
-// Shows a window modeless in front of its owner; the first time, centred on the owner (on
-// the screen when there is none).
+// Shows a window modeless in front of its owner; the first time, centred on the owner. Later
+// it stays where the reader put it.
 void showCentredOnOwner(QWidget *window, QWidget *owner);
-
-// Esc in a tool window: the window hides and the current main window gets the focus.
-void hideToMainWindow(QWidget *window);
 
 // Controls named as the windows' tests and theme find them. A button never takes Enter for
 // itself: each window says which command Enter runs.

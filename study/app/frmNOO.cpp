@@ -1,6 +1,7 @@
 #include "frmNOO.h"
 
 #include "DataControl.h"
+#include "DesignLook.h"
 #include "DialogService.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
@@ -11,7 +12,6 @@
 #include "WordOccurrences.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,14 +37,10 @@ QLineEdit *makeBox(QWidget *parent, const char *name, bool centred = false)
 frmNOO::frmNOO(QWidget *parent)
     : StudyToolWindow("frmNOO", QStringLiteral("No. of Occurrences"), parent)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    setFont(font);
+    applyDesignLook(this);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(grey);
-    setAutoFillBackground(true);
     buildControls();
     m_aQuran1 = new DataControl(this);
     m_aQuran1->setObjectName(QStringLiteral("AQuran1"));

@@ -2,6 +2,7 @@
 
 #include "Clipboard.h"
 #include "CopyRtfAndText.h"
+#include "DesignLook.h"
 #include "DialogService.h"
 #include "FileListBox.h"
 #include "InstallationFolder.h"
@@ -10,11 +11,12 @@
 #include "RtfReader.h"
 #include "StudyWindowFrame.h"
 #include "Velnora2.h"
+#include "Velnora2Pages.h"
 #include "WindowRegistry.h"
+#include "frmBrowser.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,7 +33,7 @@ namespace {
 void setPlainContent(RichTextBox *box, const QString &text)
 {
     QString lines = inDisplayLines(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     box->document()->setPlainText(lines);
 }
 
@@ -66,10 +68,7 @@ void divideSelectedNumber(const QString &text)
 frmNum19::frmNum19(QWidget *parent)
     : StudyToolWindow("frmNum19", QStringLiteral("Long Number Division"), parent)
 {
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    applyDesignLook(this);
     buildControls();
     m_file1->setPath(numbersFolder());
     installKeyPreview();
@@ -237,7 +236,11 @@ void frmNum19::loadNumber(const QString &name)
         setNumber(m_rtf->text());
 }
 
-void frmNum19::showDetails() {}
+void frmNum19::showDetails()
+{
+    singleWindow<frmBrowser>()->openPage(languagePagePath(QStringLiteral("Numbers.htm")),
+                                         QStringLiteral("Details of Pre-Existing Numbers"));
+}
 
 void frmNum19::clearAll()
 {

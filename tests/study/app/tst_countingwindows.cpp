@@ -7,6 +7,7 @@
 #include "DataControl.h"
 #include "FakeClipboard.h"
 #include "FileListBox.h"
+#include "HtmlView.h"
 #include "InstallationFolder.h"
 #include "LongDivision.h"
 #include "ReaderSettings.h"
@@ -18,6 +19,7 @@
 #include "StudyWindows.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
+#include "frmBrowser.h"
 #include "frmGem.h"
 #include "frmGemHelp.h"
 #include "frmNOO.h"
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -176,6 +179,7 @@ private Q_SLOTS:
     void storedNumbers();
     void storedNumberThatCannotBeRead();
     void pasteAndCopy();
+    void detailsOfStoredNumbers();
     void defaultInstanceAndHooks();
     void longNumbers();
 
@@ -692,6 +696,20 @@ void TestCountingWindows::pasteAndCopy()
     QTest::keyClick(rtf, Qt::Key_F10);
     QCOMPARE(m_clipboard->rtf(), rtf->textRtf());
     QCOMPARE(m_clipboard->text(), u"123456"_s);
+}
+
+void TestCountingWindows::detailsOfStoredNumbers()
+{
+    studyHooks().openNumberDivision(m_main);
+    click(defaultNumberDivision(), u"cmdNav"_s);
+    frmBrowser *browser = existingSingleWindow<frmBrowser>();
+    QVERIFY(browser && browser->isVisible());
+    QCOMPARE(browser->windowTitle(), u"Details of Pre-Existing Numbers"_s);
+    QCOMPARE(browser->cboAddress()->currentText(), u"Details of Pre-Existing Numbers"_s);
+    QCOMPARE(browser->windowHandle()->transientParent(), m_main->windowHandle());
+    QTRY_COMPARE(QFileInfo(browser->brwWebBrowser()->locationUrl().toLocalFile()).fileName(),
+                 u"Numbers.htm"_s);
+    QVERIFY(browser->brwWebBrowser()->pageText().contains(u"Numbers"_s));
 }
 
 void TestCountingWindows::defaultInstanceAndHooks()
