@@ -1,12 +1,12 @@
 #include "StudyWindows.h"
 
-#include "ColourTheme.h"
 #include "StudyHooks.h"
 #include "StudyWindowFrame.h"
 #include "ThemedWindows.h"
 #include "VNYNotes.h"
 #include "WindowRegistry.h"
 #include "frmGem.h"
+#include "frmGemHelp.h"
 #include "frmNOO.h"
 #include "frmNum19.h"
 
@@ -30,8 +30,21 @@ void installStudyWindows()
     hooks.unloadNotes = [] {
         unloadSingleWindowLater<VNYNotes>();
     };
-    themedWindows().VNYNotes = [] {
+    ThemedWindows &themed = themedWindows();
+    themed.VNYNotes = [] {
         return singleWindow<VNYNotes>();
+    };
+    themed.frmGem = [] {
+        return singleWindow<frmGem>();
+    };
+    themed.frmGemHelp = [] {
+        return singleWindow<frmGemHelp>();
+    };
+    themed.frmNOO = [] {
+        return singleWindow<frmNOO>();
+    };
+    themed.frmNum19 = [] {
+        return defaultNumberDivision();
     };
     hooks.openCalculator = [](QWidget *owner) {
         showCentredOnOwner(singleWindow<frmGem>(), owner);

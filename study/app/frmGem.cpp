@@ -1,5 +1,6 @@
 #include "frmGem.h"
 
+#include "ColourTheme.h"
 #include "DialogService.h"
 #include "GemCalculator.h"
 #include "GemLetters.h"
@@ -64,6 +65,7 @@ frmGem::frmGem(QWidget *parent)
 {
     buildControls();
     loadSettings();
+    backprocess(this);
     installKeyPreview();
 }
 
@@ -276,16 +278,18 @@ void frmGem::loadSettings()
 
 void frmGem::saveSettings() const
 {
+    QList<std::pair<QString, QString>> values;
     for (int i = 0; i < 5; ++i)
-        saveProgramSetting(section, QString::fromLatin1(checkSettings[i].writeName),
-                           m_check[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        values.append({QString::fromLatin1(checkSettings[i].writeName),
+                       m_check[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
     auto truth = [](bool on) {
         return on ? QStringLiteral("True") : QStringLiteral("False");
     };
-    saveProgramSetting(section, QStringLiteral("option1"), truth(m_option1->isChecked()));
-    saveProgramSetting(section, QStringLiteral("option2"), truth(m_option2->isChecked()));
-    saveProgramSetting(section, QStringLiteral("rtf"), m_rtf->text());
-    saveProgramSetting(section, QStringLiteral("text4"), m_text4->text());
+    values.append({QStringLiteral("option1"), truth(m_option1->isChecked())});
+    values.append({QStringLiteral("option2"), truth(m_option2->isChecked())});
+    values.append({QStringLiteral("rtf"), m_rtf->text()});
+    values.append({QStringLiteral("text4"), m_text4->text()});
+    saveProgramSettings(section, values);
 }
 
 void frmGem::rememberSelection()

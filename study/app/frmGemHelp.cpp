@@ -1,5 +1,6 @@
 #include "frmGemHelp.h"
 
+#include "ColourTheme.h"
 #include "GemLetters.h"
 #include "StudyWindowFrame.h"
 
@@ -89,6 +90,7 @@ frmGemHelp::frmGemHelp(QWidget *parent) : QWidget(parent)
         block->setObjectName(QStringLiteral("Picture%1").arg(first / columnsPerBlock + 1));
         layout->addWidget(block);
     }
+    backprocess(this);
     adjustSize();
     setFixedSize(sizeHint());
     if (const QScreen *screen = QGuiApplication::primaryScreen())

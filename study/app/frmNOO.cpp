@@ -1,5 +1,6 @@
 #include "frmNOO.h"
 
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "DesignLook.h"
 #include "DialogService.h"
@@ -44,6 +45,7 @@ frmNOO::frmNOO(QWidget *parent)
     buildControls();
     m_aQuran1 = new DataControl(this);
     m_aQuran1->setObjectName(QStringLiteral("AQuran1"));
+    backprocess(this);
     installKeyPreview();
 }
 

@@ -1,6 +1,7 @@
 #include "frmNum19.h"
 
 #include "Clipboard.h"
+#include "ColourTheme.h"
 #include "CopyRtfAndText.h"
 #include "DesignLook.h"
 #include "DialogService.h"
@@ -71,6 +72,7 @@ frmNum19::frmNum19(QWidget *parent)
     applyDesignLook(this);
     buildControls();
     m_file1->setPath(numbersFolder());
+    backprocess(this);
     installKeyPreview();
 }
 

@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "BuildRun.h"
 #include "DataControl.h"
+#include "DisplayValues.h"
 #include "FakeClipboard.h"
 #include "FileListBox.h"
 #include "HtmlView.h"
@@ -17,6 +18,7 @@
 #include "SettingsStore.h"
 #include "StudyHooks.h"
 #include "StudyWindows.h"
+#include "ThemedWindows.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "frmBrowser.h"
@@ -182,6 +184,9 @@ private Q_SLOTS:
     void detailsOfStoredNumbers();
     void defaultInstanceAndHooks();
     void longNumbers();
+
+    void themeColours_data();
+    void themeColours();
 
     void wordCountsOnTheDemo_data();
     void wordCountsOnTheDemo();
@@ -764,6 +769,52 @@ void TestCountingWindows::longNumbers()
     QCOMPARE(digitsOf(w->rtf()->text()), number);
     QCOMPARE(m_clipboard->text(), number);
     QVERIFY(w->rtf()->document()->blockCount() >= 200);
+}
+
+void TestCountingWindows::themeColours_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("background"); // a control in the background colour
+    QTest::addColumn<QString>("button");     // a control in the button colour
+    QTest::addColumn<QString>("untouched");  // a control that keeps its colours
+
+    QTest::newRow("calculator") << u"frmGem"_s << u"Option1"_s << u"Command12"_s << u"Char(0)"_s;
+    QTest::newRow("help") << u"frmGemHelp"_s << QString() << QString() << u"Picture1"_s;
+    QTest::newRow("division") << u"frmNum19"_s << QString() << u"cmdDivCust"_s << u"rtf"_s;
+    QTest::newRow("counter") << u"frmNOO"_s << u"Check2"_s << u"Command1"_s << u"rtf"_s;
+}
+
+void TestCountingWindows::themeColours()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, background);
+    QFETCH(QString, button);
+    QFETCH(QString, untouched);
+
+    const QColor yellow(255, 255, 0);
+    const QColor red(255, 0, 0);
+    DisplayValues theme = displayValues();
+    theme.background = u"65535"_s;
+    theme.buttons = u"255"_s;
+    publishDisplayValues(theme);
+    // The display settings colour every window of the theme at once, making them hidden.
+    ThemedWindows &themed = themedWindows();
+    QWidget *w = window == u"frmGem"       ? themed.frmGem()
+                 : window == u"frmGemHelp" ? themed.frmGemHelp()
+                 : window == u"frmNum19"   ? themed.frmNum19()
+                                           : themed.frmNOO();
+    QVERIFY(w && w->isHidden());
+    QCOMPARE(w->objectName(), window);
+    QCOMPARE(w->palette().color(QPalette::Window), yellow);
+    if (!background.isEmpty())
+        QCOMPARE(child<QWidget>(w, background)->palette().color(QPalette::Window), yellow);
+    if (!button.isEmpty())
+        QCOMPARE(child<QWidget>(w, button)->palette().color(QPalette::Button), red);
+    // Text boxes and tables keep their white page, the keys their own colour.
+    QWidget *keeps = child<QWidget>(w, untouched);
+    const QPalette kept = keeps->palette();
+    QVERIFY(kept.color(keeps->inherits("QLabel") ? QPalette::Window : QPalette::Base) != yellow);
+    QVERIFY(kept.color(QPalette::Button) != red);
 }
 
 void TestCountingWindows::wordCountsOnTheDemo_data()
