@@ -2,10 +2,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace velnora {
+
+namespace {
+
+// The program files' folder once the data has moved to a copy; empty while they are one.
+QString &movedProgramFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
 
 QString installationFolder()
 {
@@ -13,6 +25,23 @@ QString installationFolder()
     if (!home.isEmpty())
         return QDir::cleanPath(QDir(home).absolutePath());
     return QCoreApplication::applicationDirPath();
+}
+
+QString programFolder()
+{
+    const QString &moved = movedProgramFolder();
+    return moved.isEmpty() ? installationFolder() : moved;
+}
+
+QString programPath(const QString &relative)
+{
+    return resolvePath(programFolder(), relative);
+}
+
+void useDataFolder(const QString &dataFolder)
+{
+    movedProgramFolder() = programFolder();
+    qputenv("VELNORA_HOME", QFile::encodeName(dataFolder));
 }
 
 QString resolvePath(const QString &folder, const QString &relative)

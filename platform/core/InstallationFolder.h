@@ -5,8 +5,19 @@
 namespace velnora {
 
 // The folder that holds the program files and the data: VELNORA_HOME when set,
-// else the folder of the running program.
+// else the folder of the running program. While the reader works on a per-user copy of
+// the data of an installation it cannot write, it is that copy.
 QString installationFolder();
+
+// The folder of the program files (the reader, the builder, the companion programs): the
+// installation folder, or the one the per-user copy was made from.
+QString programFolder();
+// A path below it, found as installationPath() finds one.
+QString programPath(const QString &relative);
+
+// From now on the data lives in `dataFolder`: installationFolder() names it, and so does
+// VELNORA_HOME for the programs started from here; the program files stay where they are.
+void useDataFolder(const QString &dataFolder);
 
 // A path inside the installation folder from a relative one whose names are separated
 // by "\" or "/" ("Files\English\File1"). Each name is found without regard to letter

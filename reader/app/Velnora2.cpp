@@ -280,7 +280,7 @@ void Velnora2::buildMenus()
         entry->setObjectName(QString::fromLatin1(c.name));
         const QString program = QString::fromLatin1(c.program);
         connect(entry, &QAction::triggered, this,
-                [program] { processLauncher().start(installationPath(program)); });
+                [program] { processLauncher().start(programPath(program)); });
     }
 }
 
@@ -344,7 +344,7 @@ bool Velnora2::startUp()
         }
     });
     skipOnFail([&] {
-        m_mnuSalat->menuAction()->setVisible(FileExists(installationPath(QStringLiteral("Salat"))));
+        m_mnuSalat->menuAction()->setVisible(FileExists(programPath(QStringLiteral("Salat"))));
     });
     skipOnFail([&] { mergeStartupBackup(); });
     skipOnFail([&] { backprocess(this); });

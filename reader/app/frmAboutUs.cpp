@@ -200,7 +200,7 @@ void frmAboutUs::decideOnBuild()
     m_label8->show();
     m_buildStarted = true;
     m_builder =
-        processLauncher().start(installationPath(QStringLiteral("process")), {}, &m_builderError);
+        processLauncher().start(programPath(QStringLiteral("process")), {}, &m_builderError);
 }
 
 void frmAboutUs::writeFirstUseDefaults()

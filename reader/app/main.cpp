@@ -1,5 +1,7 @@
+#include "DialogService.h"
 #include "SearchWindows.h"
 #include "StudyWindows.h"
+#include "UserDataCopy.h"
 #include "frmAboutUs.h"
 
 #include <QApplication>
@@ -11,6 +13,12 @@ int main(int argc, char *argv[])
     // Hidden windows (the start-up window, main windows hidden by the exit question) stay
     // loaded; the program ends only where its windows say so.
     app.setQuitOnLastWindowClosed(false);
+    // An installation for every user of the machine: the reader works on its own copy.
+    QString error;
+    if (!velnora::settleWritableFolder(&error)) {
+        velnora::dialogs().critical(error);
+        return 1;
+    }
     velnora::installSearchWindows();
     velnora::installStudyWindows();
     velnora::frmAboutUs start;
