@@ -157,9 +157,11 @@ bool Database::open(const QString &path, const QString &password, QString *error
                         .arg(file),
                     error);
     }
-    if (!password.isEmpty()) {
+    if (!password.isEmpty() && sqlite3_db_readonly(m_db, "main") == 0) {
         // The builder rewrites tables while the reader holds the file open: readers and the
-        // writer must not block each other. Backups stay single files for copying.
+        // writer must not block each other. Files are shipped with a rollback journal, which
+        // opens on read-only media too; a file that can be written switches here and keeps
+        // WAL. Backups stay single files for copying.
         execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
     }
     m_lastError.clear();

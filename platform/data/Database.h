@@ -30,8 +30,9 @@ public:
 
     // Opens an existing file. A non-empty password must match the verifier stored in the file
     // (a file without one is refused); an empty password opens only files that have no verifier
-    // (backup databases). Language databases (non-empty password) run in WAL mode; every
-    // connection waits up to a few seconds for a lock held by another program.
+    // (backup databases). Language databases (non-empty password) that can be written switch to
+    // WAL mode and keep it; every connection waits up to a few seconds for a lock held by
+    // another program.
     // A missing, locked, corrupt or non-SQLite file fails with a message in *error.
     bool open(const QString &path, const QString &password, QString *error = nullptr);
 

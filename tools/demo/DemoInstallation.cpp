@@ -631,7 +631,9 @@ bool Writer::writeDatabase()
         if (!ok)
             return fail(QStringLiteral("English.ttb: ") + error);
         if (!transaction.commit(&error) ||
-            !db.execScript(QStringLiteral("PRAGMA journal_mode=WAL"), &error))
+            // Shipped with a rollback journal, which opens on read-only media; the reader
+            // switches a copy it can write to WAL.
+            !db.execScript(QStringLiteral("PRAGMA journal_mode=DELETE"), &error))
             return fail(QStringLiteral("English.ttb: ") + error);
     }
 
