@@ -6,13 +6,19 @@
 // reference are measured the same way. With VELNORA_BENCH_PAINT_TEXT set, only a paint at
 // which the text box named by VELNORA_BENCH_PAINT_TEXT_IN shows that text counts, so that a
 // window painted before its content is not taken for done. With VELNORA_BENCH_PAINT_GRAB
-// set, the window is first saved as that image file, to see what was painted.
+// set, the window is first saved as that image file, to see what was painted. With
+// VELNORA_BENCH_ANSWER_DIALOGS set, every message box is printed ("velnora-bench dialog
+// <text>") and answered at once, with "No" where it asks, so that a whole start runs
+// unattended.
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -43,13 +49,17 @@ public:
     PaintProbe()
         : m_window(qEnvironmentVariable("VELNORA_BENCH_PAINT_WINDOW")),
           m_text(qEnvironmentVariable("VELNORA_BENCH_PAINT_TEXT")),
-          m_textBox(qEnvironmentVariable("VELNORA_BENCH_PAINT_TEXT_IN"))
+          m_textBox(qEnvironmentVariable("VELNORA_BENCH_PAINT_TEXT_IN")),
+          m_answer(qEnvironmentVariableIsSet("VELNORA_BENCH_ANSWER_DIALOGS"))
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (m_answer && event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                answer(box);
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget *>(watched)->window()->objectName() == m_window &&
             showsText(static_cast<QWidget *>(watched)->window())) {
@@ -69,6 +79,23 @@ protected:
     }
 
 private:
+    static void answer(QMessageBox *box)
+    {
+        QString text = box->text();
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::printf("velnora-bench dialog %s\n", qUtf8Printable(text));
+        std::fflush(stdout);
+        QTimer::singleShot(0, box, [box] {
+            QAbstractButton *button = box->button(QMessageBox::No);
+            if (!button)
+                button = box->defaultButton();
+            if (!button && !box->buttons().isEmpty())
+                button = box->buttons().first();
+            if (button)
+                button->click();
+        });
+    }
+
     bool showsText(const QWidget *window) const
     {
         if (m_text.isEmpty())
@@ -80,6 +107,7 @@ private:
     QString m_window;
     QString m_text;
     QString m_textBox;
+    bool m_answer = false;
     bool m_seen = false;
 };
 
