@@ -3,9 +3,12 @@
 #include "Database.h"
 #include "PasswordVerifier.h"
 #include "Recordset.h"
+#include "TestFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void damagedVerifierRefused_data();
     void damagedVerifierRefused();
     void backupWithoutPassword();
+    void shippedDatabaseOpensOnReadOnlyMedia();
     void openFailures();
     void lockedFile();
     void oneStatementOnly();
@@ -116,6 +120,41 @@ void TestDataAccess::password()
     QFile file(fixture.path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains(fixturePassword.toUtf8()));
+}
+
+// A language database as shipped (rollback journal) is read where nothing can be written,
+// and left as it is; a copy that can be written goes over to WAL and keeps it.
+void TestDataAccess::shippedDatabaseOpensOnReadOnlyMedia()
+{
+    DataFixture fixture;
+    QVERIFY(fixture.db()->execScript(QStringLiteral("PRAGMA journal_mode=DELETE")));
+    fixture.db()->close();
+    QTemporaryDir media;
+    const QString shipped = media.filePath(QStringLiteral("English.ttb"));
+    QVERIFY(QFile::copy(fixture.path(), shipped));
+    if (!test::setFolderImmutable(media.path(), true))
+        QSKIP("a folder cannot be made unwritable here");
+    {
+        const auto writable = qScopeGuard([&] { test::setFolderImmutable(media.path(), false); });
+        Database db;
+        QString error;
+        QVERIFY2(db.open(shipped, QString::fromLatin1(DataFixture::password), &error),
+                 qPrintable(error));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Lumtex")).toInt(), 7);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
+                 QStringLiteral("delete"));
+        QCOMPARE(QDir(media.path()).entryList(QDir::Files), QStringList({"English.ttb"}));
+    }
+
+    QTemporaryDir writable;
+    const QString copy = writable.filePath(QStringLiteral("English.ttb"));
+    QVERIFY(QFile::copy(shipped, copy));
+    for (int open = 0; open < 2; ++open) {
+        Database db;
+        QVERIFY(db.open(copy, QString::fromLatin1(DataFixture::password)));
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
+                 QStringLiteral("wal"));
+    }
 }
 
 void TestDataAccess::damagedVerifierRefused_data()
