@@ -52,6 +52,11 @@ HtmlView::HtmlView(QWidget *parent) : QTextBrowser(parent)
     connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::followLink);
 }
 
+bool HtmlView::isExternalAddress(const QString &address)
+{
+    return isExternal(QUrl(address.trimmed()));
+}
+
 void HtmlView::navigate(const QString &address)
 {
     const QString trimmed = address.trimmed();

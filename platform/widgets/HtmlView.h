@@ -17,6 +17,9 @@ class HtmlView : public QTextBrowser
 public:
     explicit HtmlView(QWidget *parent = nullptr);
 
+    // Whether an address goes to the user's own browser or mail program.
+    static bool isExternalAddress(const QString &address);
+
     // A path, a file: address, or a web or mail address.
     void navigate(const QString &address);
     void navigate(const QUrl &url);

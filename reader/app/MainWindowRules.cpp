@@ -67,4 +67,14 @@ int autoScrollStartInterval(const QString &autospeed)
     return int(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max()));
 }
 
+int autoScrollPeriod(const QString &autospeed, qint64 paneCharacters, qint64 verseCharacters)
+{
+    constexpr double longest = 60000;
+    const double period = autospeed.isEmpty() ? 80.0 * double(verseCharacters)
+                                              : vbVal(autospeed) * double(paneCharacters);
+    if (period > longest)
+        return int(longest);
+    return int(std::max<qint64>(0, roundHalfEven(period)));
+}
+
 } // namespace velnora

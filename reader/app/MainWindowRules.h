@@ -32,4 +32,9 @@ int scrollPageStep(const QString &txtNV);
 // The auto-scroll timer's first interval for the setting autospeed.
 int autoScrollStartInterval(const QString &autospeed);
 
+// How long auto-scroll leaves a page on screen, in milliseconds: autospeed (the number it
+// begins with) times the characters of the reading pane's text, or, with autospeed empty,
+// 80 times those of the verse's stored text; at most 60000 either way.
+int autoScrollPeriod(const QString &autospeed, qint64 paneCharacters, qint64 verseCharacters);
+
 } // namespace velnora

@@ -20,6 +20,9 @@ struct MainWindowSearch
     // The reading pane after the highlight dialog was applied: ticks "Highlight Matches" of
     // the shared search dialog.
     std::function<void()> tickHighlightMatches;
+    // "&Word Group/Alternate Words": the word-group editor, shown modeless with the main
+    // window as owner.
+    std::function<void(Velnora2 *owner)> openWordGroups;
 };
 
 MainWindowSearch &mainWindowSearch();

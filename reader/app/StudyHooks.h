@@ -40,6 +40,14 @@ struct StudyHooks
     std::function<void(QWidget *owner)> openCalculator;
     std::function<void(QWidget *owner)> openNumberDivision;
     std::function<void(QWidget *owner)> openWordCount;
+
+    // "Write to File/Printer (F5)": the export window, shown modeless with `owner` as its
+    // transient owner, its range boxes and text emptied (`clearAll`).
+    std::function<void(QWidget *owner)> openExport;
+    // "Article Editor (F7)": the article editor, shown modeless with `owner` as its
+    // transient owner, keeping the article it holds; returns the editor's window, which the
+    // main window then places.
+    std::function<QWidget *(QWidget *owner)> openArticleEditor;
 };
 
 StudyHooks &studyHooks();

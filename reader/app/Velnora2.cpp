@@ -8,24 +8,27 @@
 #include "LanguageConnection.h"
 #include "MainWindowRules.h"
 #include "MainWindowSearch.h"
-#include "ProcessLauncher.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "SettingsStore.h"
 #include "SkipFailedStep.h"
+#include "SpeechEngine.h"
 #include "StudyHooks.h"
 #include "VbConvert.h"
 #include "VbTimer.h"
+#include "Velnora2AutoScroll.h"
 #include "Velnora2Copy.h"
 #include "Velnora2Cursor.h"
 #include "Velnora2Emphasis.h"
 #include "Velnora2Layout.h"
+#include "Velnora2Menus.h"
 #include "Velnora2Navigator.h"
 #include "Velnora2Notes.h"
 #include "Velnora2Pages.h"
 #include "Velnora2Renderer.h"
 #include "Velnora2Topics.h"
+#include "Velnora2Voice.h"
 #include "VerseRef.h"
 #include "WindowFrame.h"
 #include "WindowRegistry.h"
@@ -117,6 +120,9 @@ Velnora2::Velnora2(QWidget *parent) : QMainWindow(parent)
     new Velnora2Copy(this);
     new Velnora2Notes(this);
     m_pages = new Velnora2Pages(this);
+    m_autoScroll = new Velnora2AutoScroll(this);
+    new Velnora2Voice(this);
+    new Velnora2Launchers(this);
     connect(m_lumtexAdodc, &DataControl::moveComplete, m_cursor, &Velnora2Cursor::moveComplete);
     // `Msg` follows the verse block of the cursor's row; every change renders the pane.
     m_lumtexAdodc->bindField(QStringLiteral("Words"), [this](const QVariant &words) {
@@ -226,62 +232,14 @@ void Velnora2::buildControls()
 
 void Velnora2::buildMenus()
 {
-    QMenu *lists = menuBar()->addMenu(QStringLiteral("&Lists"));
-    lists->setObjectName(QStringLiteral("mnuLists"));
-    addListEntries(this, lists);
-    QMenu *topics = menuBar()->addMenu(QStringLiteral("&Topics"));
-    topics->setObjectName(QStringLiteral("mnuTopics"));
-    m_topics = new Velnora2Topics(this, topics);
-
-    QMenu *window = menuBar()->addMenu(QStringLiteral("&Window"));
-    window->setObjectName(QStringLiteral("mnuWindow"));
-    QAction *newWindow = window->addAction(QStringLiteral("&New Window"));
-    newWindow->setObjectName(QStringLiteral("mnuONW"));
-    connect(newWindow, &QAction::triggered, this, &Velnora2::mnuONW);
-
-    QAction *highlight = menuBar()->addAction(QStringLiteral("H&ighlight"));
-    highlight->setObjectName(QStringLiteral("mnuAEH"));
-    connect(highlight, &QAction::triggered, this, [this] { m_emphasis->mnuAEH(); });
-    QAction *removeAll = menuBar()->addAction(QStringLiteral("&Remove All"));
-    removeAll->setObjectName(QStringLiteral("mnuQuit"));
-    removeAll->setVisible(false);
-    connect(removeAll, &QAction::triggered, this, &Velnora2::mnuQuit);
-    QMenu *concordance = menuBar()->addMenu(QStringLiteral("&Concordance"));
-    concordance->setObjectName(QStringLiteral("mnuConcordance"));
-    concordance->addAction(QStringLiteral("&Verses"))->setObjectName(QStringLiteral("mnuCVerses"));
-    concordance->addAction(QStringLiteral("&Subtitles"))
-        ->setObjectName(QStringLiteral("mnuCSubtitles"));
-    concordance->addAction(QStringLiteral("&Footnotes"))
-        ->setObjectName(QStringLiteral("mnuCFootnotes"));
-
-    QMenu *tools = menuBar()->addMenu(QStringLiteral("T&ools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    QAction *settings = tools->addAction(QStringLiteral("&Display Settings"));
-    settings->setObjectName(QStringLiteral("mnuSettings"));
-    connect(settings, &QAction::triggered, this,
-            [this] { singleWindow<disform>()->showFor(this); });
-
-    m_mnuSalat = menuBar()->addMenu(QStringLiteral("&Salat Tools"));
-    m_mnuSalat->setObjectName(QStringLiteral("mnuSalat"));
-    m_mnuSalat->menuAction()->setVisible(false);
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        const char *program;
-    } companions[] = {
-        {"mnuAS", "&Callvane Settings", "Callvane"},
-        {"mnuST", "&Salat Timings", "Vesperon"},
-        {"mnuQL", "&Qibla Locator", "Bearingo"},
-        {"mnuHTP", "&How to Pray?", "Kneelwise"},
-    };
-    for (const auto &c : companions) {
-        QAction *entry = m_mnuSalat->addAction(QString::fromLatin1(c.caption));
-        entry->setObjectName(QString::fromLatin1(c.name));
-        const QString program = QString::fromLatin1(c.program);
-        connect(entry, &QAction::triggered, this,
-                [program] { processLauncher().start(programPath(program)); });
-    }
+    m_mnuSalat = buildMainMenus(this);
+    m_topics = new Velnora2Topics(this, findChild<QMenu *>(QStringLiteral("mnuTopics")));
+    connect(findChild<QAction *>(QStringLiteral("mnuONW")), &QAction::triggered, this,
+            &Velnora2::mnuONW);
+    connect(findChild<QAction *>(QStringLiteral("mnuAEH")), &QAction::triggered, this,
+            [this] { m_emphasis->mnuAEH(); });
+    connect(findChild<QAction *>(QStringLiteral("mnuQuit")), &QAction::triggered, this,
+            &Velnora2::mnuQuit);
 }
 
 QPushButton *Velnora2::button(const QString &objectName) const
@@ -488,8 +446,9 @@ void Velnora2::mnuONW()
 
 void Velnora2::stopActivity()
 {
-    m_tauto->setEnabled(false);
+    m_autoScroll->stop();
     m_readAloudAll = false;
+    speechEngine().stop();
 }
 
 void Velnora2::closeEvent(QCloseEvent *event)

@@ -17,6 +17,7 @@ namespace velnora {
 class DataControl;
 class RichTextBox;
 class VbTimer;
+class Velnora2AutoScroll;
 class Velnora2Cursor;
 class Velnora2Emphasis;
 class Velnora2Navigator;
@@ -65,6 +66,8 @@ public:
     void setTopicMode(bool on) { m_topicMode = on; }
     bool readAloudAll() const { return m_readAloudAll; }
     void setReadAloudAll(bool on) { m_readAloudAll = on; }
+    // The voice properties' OK: every page shown from now on is read aloud.
+    void makerontrue() { m_readAloudAll = true; }
     int captionSura() const { return m_captionSura; }
     void setCaptionSura(int sura) { m_captionSura = sura; }
     int frontPage() const { return m_frontPage; }
@@ -106,6 +109,7 @@ public:
     Velnora2Emphasis *emphasis() const { return m_emphasis; }
     Velnora2Pages *pages() const { return m_pages; }
     Velnora2Topics *topics() const { return m_topics; }
+    Velnora2AutoScroll *autoScroll() const { return m_autoScroll; }
 
     // Empties the appendix list and the sura list but its header.
     void clearLists();
@@ -200,6 +204,7 @@ private:
     Velnora2Emphasis *m_emphasis = nullptr;
     Velnora2Pages *m_pages = nullptr;
     Velnora2Topics *m_topics = nullptr;
+    Velnora2AutoScroll *m_autoScroll = nullptr;
 
     QString m_mainQuery;
     QString m_prevSura;

@@ -204,15 +204,18 @@ void frmBrowser::applyLayout()
 
 void frmBrowser::openPage(const QString &address, const QString &title)
 {
-    showOwned(this, currentMainWindow());
-    navigate(address);
+    showAndNavigate(address);
     setTitle(title);
-    activateWindow();
+    if (isVisible())
+        activateWindow();
 }
 
 void frmBrowser::showAndNavigate(const QString &address)
 {
-    showOwned(this, currentMainWindow());
+    // A web or mail address opens in the user's own program; the window shows only pages
+    // it can show itself.
+    if (!HtmlView::isExternalAddress(address))
+        showOwned(this, currentMainWindow());
     navigate(address);
 }
 

@@ -36,7 +36,8 @@ public:
 
     // Shows the window modeless, owned by the current main window, navigates it to a page
     // path or a web address, sets its caption and address box to the title and gives it
-    // the focus.
+    // the focus. A web or mail address goes to the user's own program and leaves the
+    // window as it was shown or hidden.
     void openPage(const QString &address, const QString &title);
     // Shows the window as openPage does and navigates, leaving caption and address box.
     void showAndNavigate(const QString &address);

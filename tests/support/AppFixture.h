@@ -2,6 +2,7 @@
 
 #include "FakeDialogService.h"
 #include "FakeProcessLauncher.h"
+#include "FakeSpeechEngine.h"
 #include "FakeUrlOpener.h"
 #include "TestFolders.h"
 
@@ -14,7 +15,8 @@ class Velnora2;
 namespace velnora::test {
 
 // One run of the reader in a test: a copy of the demo installation, an empty settings root,
-// a home folder of its own, answered dialogs, a launcher that starts nothing, and an ending
+// a home folder of its own, answered dialogs, a launcher that starts nothing, a speech
+// engine that only records, and an ending
 // of the program that is only counted.
 class AppFixture
 {
@@ -37,6 +39,7 @@ public:
     FakeDialogService dialogs;
     FakeProcessLauncher launcher;
     FakeUrlOpener urls;
+    FakeSpeechEngine speech;
 
 private:
     QByteArray m_previousHome;

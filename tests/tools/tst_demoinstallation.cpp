@@ -158,7 +158,13 @@ void TestDemoInstallation::suras()
     QCOMPARE(
         scalar(QStringLiteral("SELECT count(*) FROM IntSuras WHERE sura IN (2, 50, 68)")).toInt(),
         3);
-    QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM TableofContents")).toInt(), 114);
+    QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM TableofContents WHERE SuraNo BETWEEN 1 "
+                                   "AND 114")).toInt(),
+             114);
+    QCOMPARE(scalar(QStringLiteral("SELECT group_concat(EngName) FROM (SELECT EngName FROM "
+                                   "TableofContents WHERE SuraNo IS NULL ORDER BY MID)"))
+                 .toString(),
+             QStringLiteral("Introduction,Appendices,Glossary,Index"));
     QCOMPARE(scalar(QStringLiteral("SELECT sum(NoOfVerses) FROM TableofContents")).toInt(), 6236);
 }
 

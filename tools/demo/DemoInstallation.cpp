@@ -545,6 +545,17 @@ bool Writer::writeDatabase()
             if (facts.initialed)
                 run(initialed, {facts.number});
         }
+        // The documents of the table of contents: the introduction before the suras, the
+        // appendices, glossary and index after them.
+        const struct
+        {
+            const char *name;
+            int order;
+        } documents[] = {{"Introduction", 0}, {"Appendices", 115}, {"Glossary", 116}, {"Index", 117}};
+        int documentId = 114;
+        for (const auto &document : documents)
+            run(toc, {++documentId, QVariant(), QString::fromLatin1(document.name), QVariant(),
+                      QVariant(), document.order});
         for (const Page &page : std::as_const(m_pages)) {
             run(sura,
                 {page.id, QVariant(), QVariant(),

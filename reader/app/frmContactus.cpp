@@ -1,0 +1,67 @@
+#include "frmContactus.h"
+
+#include "HtmlView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velnora {
+
+frmContactus::frmContactus(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmContactus"));
+    setWindowTitle(QStringLiteral("Contact us"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(
+        QStringLiteral("For more information/clarifications, please contact us at"), this);
+    intro->setObjectName(QStringLiteral("Label1"));
+    intro->setAlignment(Qt::AlignCenter);
+    layout->addWidget(intro);
+
+    auto *links = new QHBoxLayout;
+    const QStringList addresses = emailAddresses();
+    for (int i = 0; i < addresses.size(); ++i) {
+        auto *link = new QPushButton(addresses[i], this);
+        link->setObjectName(QStringLiteral("lblEmail%1").arg(i + 1));
+        link->setFlat(true);
+        link->setAutoDefault(false);
+        link->setCursor(Qt::PointingHandCursor);
+        link->setStyleSheet(QStringLiteral(
+            "QPushButton { color: blue; font-weight: bold; text-decoration: underline; "
+            "border: none; }"));
+        connect(link, &QPushButton::clicked, this, [this, i] { writeTo(i); });
+        links->addWidget(link);
+    }
+    layout->addLayout(links);
+
+    auto *postal = new QLabel(QStringLiteral("Velnora, Post Box 19, Springfield"), this);
+    postal->setObjectName(QStringLiteral("Label2"));
+    postal->setAlignment(Qt::AlignCenter);
+    layout->addWidget(postal);
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, &QDialog::hide);
+
+    m_webBrowser1 = new HtmlView(this);
+    m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    m_webBrowser1->hide();
+}
+
+QStringList frmContactus::emailAddresses()
+{
+    return {QStringLiteral("info@velnora.example"), QStringLiteral("help@velnora.example")};
+}
+
+void frmContactus::writeTo(int link)
+{
+    m_webBrowser1->navigate(QStringLiteral("mailto:") + emailAddresses().value(link));
+    hide();
+}
+
+} // namespace velnora

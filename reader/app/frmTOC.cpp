@@ -1,0 +1,122 @@
+#include "frmTOC.h"
+
+#include "DataControl.h"
+#include "DataGrid.h"
+#include "LanguageConnection.h"
+#include "ReaderSettings.h"
+#include "Recordset.h"
+#include "SkipFailedStep.h"
+#include "TwipScale.h"
+#include "VbConvert.h"
+#include "Velnora2.h"
+#include "Velnora2Navigator.h"
+#include "Velnora2Pages.h"
+#include "WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velnora {
+
+namespace {
+
+const QString kSettingKey = QStringLiteral("TableOfContents");
+
+} // namespace
+
+frmTOC::frmTOC(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTOC"));
+    setWindowTitle(QStringLiteral("Table of Contents"));
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const double dpi = logicalDpiX();
+    setFixedSize(twipsToPixels(11340, dpi), twipsToPixels(8010, dpi));
+
+    auto *layout = new QVBoxLayout(this);
+    auto *label = new QLabel(QStringLiteral("Double click to open the selected Title"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setAlignment(Qt::AlignCenter);
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setPointSizeF(9.75);
+    labelFont.setBold(true);
+    labelFont.setItalic(true);
+    label->setFont(labelFont);
+    layout->addWidget(label);
+
+    m_adodc1 = new DataControl(this);
+    m_adodc1->setObjectName(QStringLiteral("Adodc1"));
+    m_grid = new DataGrid(this);
+    m_grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_grid->setColumns({{QStringLiteral("ID"), QStringLiteral("ID"), 0},
+                        {QStringLiteral("SuraNo"), QStringLiteral("Sura No."), 0},
+                        {QStringLiteral("EngName"), QStringLiteral("Name"), 0},
+                        {QStringLiteral("ArName"), QStringLiteral(" "), 0},
+                        {QStringLiteral("NoOfVerses"), QStringLiteral("No. of Verses"), 0}});
+    m_grid->setDataControl(m_adodc1);
+    layout->addWidget(m_grid, 1);
+    connect(m_grid, &DataGrid::dblClick, this, &frmTOC::openCurrentRow);
+
+    m_check1 = new QCheckBox(QStringLiteral("Show at Start-up"), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->hide();
+
+    skipOnFail([&] {
+        connectToLanguage(m_adodc1);
+        m_adodc1->setRecordSource(QStringLiteral("Select * from TableofContents order by MID"));
+        m_adodc1->refresh();
+    });
+    skipOnFail([&] { m_check1->setChecked(readerSetting(kSettingKey) != QLatin1String("No")); });
+}
+
+frmTOC::~frmTOC()
+{
+    skipOnFail([&] {
+        saveReaderSetting(kSettingKey,
+                          m_check1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
+    });
+    focusCurrentMainWindow();
+}
+
+void frmTOC::openCurrentRow()
+{
+    hide();
+    Velnora2 *window = currentMainWindow();
+    const Recordset *rows = m_adodc1->recordset();
+    if (!window || !rows->hasCurrentRow() || rows->fieldCount() < 3)
+        return;
+    const double sura = vbVal(rows->value(1).toString());
+    const QString name = rows->value(2).toString();
+    if (sura > 0 && sura < 115) {
+        window->raise();
+        window->activateWindow();
+        window->navigator()->selectSuraEntry(int(sura));
+        return;
+    }
+    if (name == QLatin1String("Glossary")) {
+        window->button(QStringLiteral("Command1"))->click();
+    } else if (name == QLatin1String("Introduction")) {
+        window->button(QStringLiteral("Command4"))->click();
+    } else if (name == QLatin1String("Index")) {
+        window->button(QStringLiteral("Command6"))->click();
+    } else if (name == QLatin1String("Appendices")) {
+        window->comboApp()->setCurrentIndex(0);
+        window->pages()->openSelectedAppendix();
+    }
+}
+
+void frmTOC::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace velnora
