@@ -36,7 +36,6 @@ frmChro::frmChro(QWidget *parent) : QDialog(parent)
     auto px = [dpi](double twips) {
         return twipsToPixels(twips, dpi);
     };
-    setFixedSize(px(9990), px(5610));
 
     auto *label1 = new QLabel(QStringLiteral("Chronological Sequence of Revelations"), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -45,7 +44,6 @@ frmChro::frmChro(QWidget *parent) : QDialog(parent)
     heading.setBold(true);
     label1->setFont(heading);
     label1->setAlignment(Qt::AlignCenter);
-    label1->setGeometry(0, px(120), width(), px(420));
     auto *label2 = new QLabel(
         QStringLiteral("Double click from the below Revelation sequence to start the Sura"), this);
     label2->setObjectName(QStringLiteral("Label2"));
@@ -57,12 +55,29 @@ frmChro::frmChro(QWidget *parent) : QDialog(parent)
     for (int i = 0; i < revelationListCount; ++i) {
         auto *list = new QListWidget(this);
         list->setObjectName(QStringLiteral("rvList(%1)").arg(i));
-        const int height = i == revelationListCount - 1 ? 2430 : 4110;
-        list->setGeometry(px(360 + 1560 * i), px(1080), px(1455), px(height));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(list, &QListWidget::itemClicked, this, &frmChro::pick);
         m_lists.append(list);
     }
     fill();
+
+    // Every entry in view: the lists grow to their entries where the fonts in use are
+    // larger than the design's.
+    int left = px(360);
+    int bottom = 0;
+    for (int i = 0; i < revelationListCount; ++i) {
+        QListWidget *list = m_lists[i];
+        const int frame = 2 * list->frameWidth() + 4;
+        const int width = std::max(px(1455), list->sizeHintForColumn(0) + frame);
+        const int designHeight = px(i == revelationListCount - 1 ? 2430 : 4110);
+        const int height = std::max(designHeight, list->count() * list->sizeHintForRow(0) + frame);
+        list->setGeometry(left, px(1080), width, height);
+        left += width + px(105);
+        bottom = std::max(bottom, px(1080) + height);
+    }
+    setFixedSize(std::max(px(9990), left + px(255)), std::max(px(5610), bottom + px(240)));
+    label1->setGeometry(0, px(120), width(), px(420));
 }
 
 void frmChro::fill()

@@ -53,11 +53,14 @@ frmTOC::frmTOC(QWidget *parent) : QDialog(parent)
     m_adodc1->setObjectName(QStringLiteral("Adodc1"));
     m_grid = new DataGrid(this);
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
-    m_grid->setColumns({{QStringLiteral("ID"), QStringLiteral("ID"), 0},
-                        {QStringLiteral("SuraNo"), QStringLiteral("Sura No."), 0},
-                        {QStringLiteral("EngName"), QStringLiteral("Name"), 0},
-                        {QStringLiteral("ArName"), QStringLiteral(" "), 0},
-                        {QStringLiteral("NoOfVerses"), QStringLiteral("No. of Verses"), 0}});
+    auto px = [dpi](double twips) {
+        return twipsToPixels(twips, dpi);
+    };
+    m_grid->setColumns({{QStringLiteral("ID"), QStringLiteral("ID"), px(900)},
+                        {QStringLiteral("SuraNo"), QStringLiteral("Sura No."), px(1200)},
+                        {QStringLiteral("EngName"), QStringLiteral("Name"), px(3900)},
+                        {QStringLiteral("ArName"), QStringLiteral(" "), px(2700)},
+                        {QStringLiteral("NoOfVerses"), QStringLiteral("No. of Verses"), px(1500)}});
     m_grid->setDataControl(m_adodc1);
     layout->addWidget(m_grid, 1);
     connect(m_grid, &DataGrid::dblClick, this, &frmTOC::openCurrentRow);
