@@ -252,13 +252,18 @@ void ListsTest::menuEntries()
     QCOMPARE(menu->title(), QStringLiteral("&Lists"));
     QStringList captions;
     for (QAction *sub : menu->actions()) {
+        if (!sub->menu()) {
+            captions.append(sub->text());
+            continue;
+        }
         QStringList entries;
         for (const QAction *a : sub->menu()->actions())
             entries.append(a->text());
         captions.append(sub->text() + QStringLiteral(": ") + entries.join(QStringLiteral(", ")));
     }
     QCOMPARE(captions, (QStringList{"For this Sura: &Subtitles, &Footnotes, &My Notes",
-                                    "For Entire Quran: &Subtitles, &Footnotes, &My Notes"}));
+                                    "For Entire Quran: &Subtitles, &Footnotes, &My Notes",
+                                    "Suras in &Revelation Order"}));
 }
 
 void ListsTest::jumpFromEachList_data()

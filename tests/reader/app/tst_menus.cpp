@@ -72,8 +72,8 @@ void MenuTest::menuBar()
         if (action->isVisible())
             shown.append(action->text());
     }
-    QCOMPARE(shown, (QStringList{"T&ools", "&Lists", "&Concordance", "H&ighlight", "Voice",
-                                 "&Window", "&Help"}));
+    QCOMPARE(shown, (QStringList{"T&ools", "&Lists", "&Topics", "&Concordance", "H&ighlight",
+                                 "Voice", "&Window", "&Help"}));
     auto *help = window->findChild<QMenu *>(QStringLiteral("mnuHelp"));
     QStringList entries;
     for (QAction *action : help->actions())
