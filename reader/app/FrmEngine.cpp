@@ -1,5 +1,6 @@
 #include "FrmEngine.h"
 
+#include "ColourTheme.h"
 #include "RichTextBox.h"
 #include "SkipFailedStep.h"
 #include "SpeechEngine.h"
@@ -97,6 +98,7 @@ FrmEngine::FrmEngine(QWidget *parent) : QDialog(parent)
             showValue(m_pitch, m_pitchValue, engine.pitch());
         }
     });
+    backprocess(this);
 }
 
 void FrmEngine::ok()

@@ -48,7 +48,7 @@ void Velnora2AutoScroll::SetAuto()
 {
     int period = 0;
     skipOnFail([&] {
-        period = autoScrollPeriod(readerSetting(QStringLiteral("autospeed")),
+        period = autoScrollPeriod(readerSetting(ReaderKey::autospeed),
                                   m_window->Msg2()->text().size(), m_window->Msg()->text().size());
     });
     VbTimer *timer = m_window->tauto();

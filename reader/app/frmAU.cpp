@@ -1,5 +1,6 @@
 #include "frmAU.h"
 
+#include "ColourTheme.h"
 #include "WindowRegistry.h"
 
 #include <QHBoxLayout>
@@ -64,6 +65,7 @@ frmAU::frmAU(QWidget *parent) : QDialog(parent)
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &frmAU::reject);
     setMinimumWidth(460);
+    backprocess(this);
 }
 
 void frmAU::reject()

@@ -1,5 +1,6 @@
 #include "frmContactus.h"
 
+#include "ColourTheme.h"
 #include "HtmlView.h"
 
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@ frmContactus::frmContactus(QWidget *parent) : QDialog(parent)
         link->setStyleSheet(QStringLiteral(
             "QPushButton { color: blue; font-weight: bold; text-decoration: underline; "
             "border: none; }"));
+        setThemeRole(link, ThemeRole::None);
         connect(link, &QPushButton::clicked, this, [this, i] { writeTo(i); });
         links->addWidget(link);
     }
@@ -51,6 +53,7 @@ frmContactus::frmContactus(QWidget *parent) : QDialog(parent)
     m_webBrowser1 = new HtmlView(this);
     m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     m_webBrowser1->hide();
+    backprocess(this);
 }
 
 QStringList frmContactus::emailAddresses()

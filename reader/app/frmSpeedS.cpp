@@ -1,5 +1,6 @@
 #include "frmSpeedS.h"
 
+#include "ColourTheme.h"
 #include "ReaderSettings.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
@@ -73,11 +74,12 @@ frmSpeedS::frmSpeedS(QWidget *parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &frmSpeedS::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
     showStoredSpeed();
+    backprocess(this);
 }
 
 void frmSpeedS::showStoredSpeed()
 {
-    const QString stored = readerSetting(QStringLiteral("autospeed"));
+    const QString stored = readerSetting(ReaderKey::autospeed);
     int entry = stored.isEmpty() ? mediumEntry : customEntry;
     for (int i = 0; i < customEntry; ++i) {
         if (stored == QLatin1String(presets[i].value))
@@ -112,7 +114,7 @@ void frmSpeedS::showEvent(QShowEvent *event)
 
 void frmSpeedS::ok()
 {
-    saveReaderSetting(QStringLiteral("autospeed"), m_text2->text());
+    saveReaderSetting(ReaderKey::autospeed, m_text2->text());
     if (Velnora2 *window = currentMainWindow()) {
         Velnora2AutoScroll *scroll = window->autoScroll();
         if (scroll->isOn()) {

@@ -1,5 +1,6 @@
 #include "frmTOC.h"
 
+#include "ColourTheme.h"
 #include "DataControl.h"
 #include "DataGrid.h"
 #include "LanguageConnection.h"
@@ -21,12 +22,6 @@
 #include <QVBoxLayout>
 
 namespace velnora {
-
-namespace {
-
-const QString kSettingKey = QStringLiteral("TableOfContents");
-
-} // namespace
 
 frmTOC::frmTOC(QWidget *parent) : QDialog(parent)
 {
@@ -74,13 +69,16 @@ frmTOC::frmTOC(QWidget *parent) : QDialog(parent)
         m_adodc1->setRecordSource(QStringLiteral("Select * from TableofContents order by MID"));
         m_adodc1->refresh();
     });
-    skipOnFail([&] { m_check1->setChecked(readerSetting(kSettingKey) != QLatin1String("No")); });
+    skipOnFail([&] {
+        m_check1->setChecked(readerSetting(ReaderKey::TableOfContents) != QLatin1String("No"));
+    });
+    backprocess(this);
 }
 
 frmTOC::~frmTOC()
 {
     skipOnFail([&] {
-        saveReaderSetting(kSettingKey,
+        saveReaderSetting(ReaderKey::TableOfContents,
                           m_check1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
     });
     focusCurrentMainWindow();

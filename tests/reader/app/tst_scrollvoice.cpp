@@ -133,7 +133,7 @@ void ScrollAndVoiceTest::speedDialogOpensOnTheStoredSpeed()
     QFETCH(QString, entry);
     QFETCH(QString, text);
     AppFixture app;
-    saveReaderSetting(QStringLiteral("autospeed"), stored);
+    saveReaderSetting(ReaderKey::autospeed, stored);
     Velnora2 *window = app.openFirstMainWindow();
     QTest::mouseClick(scrollButton(window), Qt::LeftButton);
     frmSpeedS *dialog = existingSingleWindow<frmSpeedS>();
@@ -144,7 +144,7 @@ void ScrollAndVoiceTest::speedDialogOpensOnTheStoredSpeed()
     // Cancel stores nothing and leaves auto-scroll off.
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(readerSetting(QStringLiteral("autospeed")), stored);
+    QCOMPARE(readerSetting(ReaderKey::autospeed), stored);
     QVERIFY(!window->tauto()->isEnabled());
 }
 
@@ -157,7 +157,7 @@ void ScrollAndVoiceTest::autoScrollRoundTrip()
     dialog->Combo1()->setCurrentText(QStringLiteral("Custom"));
     dialog->Text2()->setText(QStringLiteral("2"));
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(readerSetting(QStringLiteral("autospeed")), QStringLiteral("2"));
+    QCOMPARE(readerSetting(ReaderKey::autospeed), QStringLiteral("2"));
     QCOMPARE(scrollButton(window)->text(), QStringLiteral("Clear Scroll (F4)"));
     QVERIFY(window->tauto()->isEnabled());
     QCOMPARE(window->tauto()->interval(), 2 * int(window->Msg2()->text().size()));
@@ -194,7 +194,7 @@ void ScrollAndVoiceTest::ticksMoveOnAndWrapToTheFirstSura()
     QCOMPARE(shownVerse(window), QStringLiteral("1:1"));
 
     // A real tick, at the shortest period the dialog allows.
-    saveReaderSetting(QStringLiteral("autospeed"), QStringLiteral("0.01"));
+    saveReaderSetting(ReaderKey::autospeed, QStringLiteral("0.01"));
     window->autoScroll()->SetAuto();
     QTRY_VERIFY_WITH_TIMEOUT(shownVerse(window) != QLatin1String("1:1"), 5000);
     window->autoScroll()->stop();

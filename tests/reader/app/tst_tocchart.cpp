@@ -149,12 +149,12 @@ void ContentsTest::tableOfContentsSetting()
     QFETCH(QString, stored);
     QFETCH(QString, written);
     AppFixture app;
-    saveReaderSetting(QStringLiteral("TableOfContents"), stored);
+    saveReaderSetting(ReaderKey::TableOfContents, stored);
     Velnora2 *window = app.openFirstMainWindow();
     openContents(window)->close();
     settle();
     QVERIFY(!existingSingleWindow<frmTOC>());
-    QCOMPARE(readerSetting(QStringLiteral("TableOfContents")), written);
+    QCOMPARE(readerSetting(ReaderKey::TableOfContents), written);
 }
 
 void ContentsTest::chartEntries_data()
