@@ -1,10 +1,13 @@
 #pragma once
 
 #include "ContentPages.h"
+#include "DataControl.h"
 #include "Database.h"
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
+#include "Recordset.h"
 #include "StudyHooks.h"
+#include "Velnora2.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -65,6 +68,14 @@ inline QString pdfText(const QString &pdf)
     if (!process.waitForFinished(30000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The verse of the main cursor's row, as "sura:verse".
+inline QString shownVerse(Velnora2 *window)
+{
+    const Recordset *rows = window->LumtexAdodc()->recordset();
+    return rows->text(QStringLiteral("sura")) + QLatin1Char(':') +
+           rows->text(QStringLiteral("verse"));
 }
 
 // Puts the study hooks back as they were when a test filled them.

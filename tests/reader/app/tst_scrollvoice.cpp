@@ -28,13 +28,6 @@ using namespace velnora::test;
 
 namespace {
 
-QString shownVerse(Velnora2 *window)
-{
-    const Recordset *rows = window->LumtexAdodc()->recordset();
-    return rows->text(QStringLiteral("sura")) + QLatin1Char(':') +
-           rows->text(QStringLiteral("verse"));
-}
-
 void goTo(int sura, int verse)
 {
     frmJLoc *jump = singleWindow<frmJLoc>();

@@ -22,13 +22,6 @@ using namespace velnora::test;
 
 namespace {
 
-QString shownVerse(Velnora2 *window)
-{
-    const Recordset *rows = window->LumtexAdodc()->recordset();
-    return rows->text(QStringLiteral("sura")) + QLatin1Char(':') +
-           rows->text(QStringLiteral("verse"));
-}
-
 frmTOC *openContents(Velnora2 *window)
 {
     window->findChild<QAction *>(QStringLiteral("mnuTOC"))->trigger();

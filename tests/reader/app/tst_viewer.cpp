@@ -41,13 +41,6 @@ frmViewer *openFrontMatter(Velnora2 *window)
     return existingSingleWindow<frmViewer>();
 }
 
-QString shownVerse(Velnora2 *window)
-{
-    const Recordset *rows = window->LumtexAdodc()->recordset();
-    return rows->text(QStringLiteral("sura")) + QLatin1Char(':') +
-           rows->text(QStringLiteral("verse"));
-}
-
 QString history(FindHistory::List list, int position)
 {
     return getSetting(FindHistory::application(), FindHistory::section(list),
