@@ -319,7 +319,7 @@ void MenuTest::companionPrograms()
         return;
     }
     QCOMPARE(app.launcher.calls.size(), 1);
-    QCOMPARE(app.launcher.calls.first().program, installationPath(program));
+    QCOMPARE(app.launcher.calls.first().program, programPath(program));
     QVERIFY(app.launcher.calls.first().arguments.isEmpty());
     QCOMPARE(app.dialogs.messages().size(), starts ? 0 : 1);
 }
