@@ -12,7 +12,7 @@ packages=(
     qt6-speech-flite-plugin libgl-dev
     libsqlite3-dev libgmp-dev
     fonts-liberation2 fonts-hosny-amiri fonts-noto-core
-    unrtf clang libclang-rt-14-dev
+    unrtf poppler-utils clang libclang-rt-14-dev
     libbenchmark-dev
     xvfb xauth
 )

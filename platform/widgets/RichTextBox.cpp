@@ -3,6 +3,7 @@
 #include "CodePages.h"
 #include "RtfScripts.h"
 #include "RtfWriter.h"
+#include "TextFind.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -65,11 +66,6 @@ std::optional<T> commonValue(const QList<QTextCharFormat> &formats, Get get)
         value = v;
     }
     return value;
-}
-
-bool isWordCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_';
 }
 
 } // namespace
@@ -386,30 +382,13 @@ void RichTextBox::setSelAlignment(Qt::Alignment a)
 
 int RichTextBox::find(const QString &what, int start, int end, FindOptions options)
 {
-    if (what.isEmpty())
-        return -1;
-    const QString t = text();
-    const qsizetype stop = end < 0 || end > t.size() ? t.size() : end;
-    const Qt::CaseSensitivity cs =
-        options.testFlag(MatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    qsizetype from = qMax(0, start);
-    while (from <= t.size()) {
-        const qsizetype i = t.indexOf(what, from, cs);
-        if (i < 0 || i + what.size() > stop)
-            return -1;
-        if (options.testFlag(WholeWord)) {
-            const bool before = i > 0 && isWordCharacter(t[i - 1]);
-            const bool after = i + what.size() < t.size() && isWordCharacter(t[i + what.size()]);
-            if (before || after) {
-                from = i + 1;
-                continue;
-            }
-        }
-        if (!options.testFlag(NoHighlight))
-            select(int(i), int(what.size()));
-        return int(i);
-    }
-    return -1;
+    TextFindOptions how;
+    how.wholeWord = options.testFlag(WholeWord);
+    how.matchCase = options.testFlag(MatchCase);
+    const qsizetype found = findInText(text(), what, start, end, how);
+    if (found >= 0 && !options.testFlag(NoHighlight))
+        select(int(found), int(what.size()));
+    return int(found);
 }
 
 bool RichTextBox::loadFile(const QString &path, QString *message, FileType type)

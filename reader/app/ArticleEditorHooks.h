@@ -10,15 +10,33 @@ class QWidget;
 namespace velnora {
 
 // What the reader's windows use of the article editor. The study windows fill it when they
-// are part of the program; until then a paste says that the editor is not available.
+// are part of the program; until then a paste says that the editor is not available. The
+// editor is shown modeless with the current main window as owner and keeps its article
+// between uses; whatever goes into it marks the article changed.
 struct ArticleEditorHooks
 {
+    // "Article Editor (F7)": the editor shown; when `caller` is given and in its normal
+    // state, the editor takes its left and top.
+    std::function<void(QWidget *caller)> showArticleEditor;
     // Pastes rich texts into the article editor: the editor is shown modeless, owned by the
     // current main window; when `caller` is given and in its normal state (neither
     // minimised nor maximised) the editor takes the caller's left and top; a line break
     // (CR LF) goes in at the editor's caret, and then each of `contents` in turn as
     // formatted text, each after the one before.
     std::function<void(QWidget *caller, const QStringList &contents)> pasteIntoEditor;
+    // Content inserted at the editor's caret, without a line break before it and without
+    // showing the editor: an RTF document as formatted text, other text as text (CR LF a
+    // line break).
+    std::function<void(const QString &content)> insertIntoEditor;
+    // The editor's whole text replaced by plain text.
+    std::function<void(const QString &text)> replaceEditorText;
+    // The editor's whole text replaced by a file, which counts as the document loaded (a
+    // page of the program's page folder is protected: closing it asks nothing). False,
+    // with the article as it was and a message, when the file cannot be loaded.
+    std::function<bool(const QString &path)> loadEditorFile;
+    // The program is about to end: a changed article is offered for saving. False when the
+    // reader chose to stay (Cancel, or a save that did not happen).
+    std::function<bool()> articleMayEnd;
 };
 
 ArticleEditorHooks &articleEditorHooks();

@@ -39,6 +39,15 @@ ColorValue highlightColor()
 
 } // namespace
 
+EmphasisStyle emphasisStyleFromSettings()
+{
+    EmphasisStyle style;
+    style.capitalsBold = settingOn(ReaderKey::opHM0);
+    if (settingOn(ReaderKey::frmHU))
+        style.highlight = highlightColor();
+    return style;
+}
+
 Velnora2Emphasis::Velnora2Emphasis(Velnora2 *window) : QObject(window), m_window(window), m_terms(1)
 {
     Velnora2Renderer::Hooks &hooks = window->renderer()->hooks();
@@ -108,7 +117,7 @@ QString Velnora2Emphasis::dosomefunc(const QString &rtf) const
     const QStringList words = wordsInUse();
     if (words.isEmpty() || !highlightMatchesOn())
         return rtf;
-    const EmphasisStyle style = settingsStyle();
+    const EmphasisStyle style = emphasisStyleFromSettings();
     if (!style.capitalsBold)
         return rtf;
     QString out = rtf;
@@ -119,16 +128,7 @@ QString Velnora2Emphasis::dosomefunc(const QString &rtf) const
 
 QString Velnora2Emphasis::docolor(const QString &rtf, const QString &term) const
 {
-    return emphasizeTermInRtf(rtf, term, settingsStyle());
-}
-
-EmphasisStyle Velnora2Emphasis::settingsStyle() const
-{
-    EmphasisStyle style;
-    style.capitalsBold = settingOn(ReaderKey::opHM0);
-    if (settingOn(ReaderKey::frmHU))
-        style.highlight = highlightColor();
-    return style;
+    return emphasizeTermInRtf(rtf, term, emphasisStyleFromSettings());
 }
 
 void Velnora2Emphasis::dosomeh()

@@ -11,6 +11,11 @@ namespace velnora {
 
 class Velnora2;
 
+// The emphasis the display settings ask for: capitals and bold (opHM0), and the colour
+// of the display settings' highlight list (frmHU); a setting that cannot be read as a
+// truth value is off. The reading pane and the article editor's "Word" use it.
+EmphasisStyle emphasisStyleFromSettings();
+
 // The term emphasis of a main window's reading pane: the words of a search shown in the
 // window, or those of the highlight dialog, stand out in every block the renderer shows,
 // in capitals and bold (setting opHM0) and with a coloured background (frmHU), while
@@ -55,8 +60,6 @@ public:
     int highlightOp(int index) const;
 
 private:
-    // The emphasis the settings ask for.
-    EmphasisStyle settingsStyle() const;
     // What stands out now: the phrase, or the terms from the last one down to the first.
     QStringList wordsInUse() const;
 

@@ -1,5 +1,6 @@
 #include "WindowRegistry.h"
 
+#include "ArticleEditorHooks.h"
 #include "Velnora2.h"
 
 #include <QCoreApplication>
@@ -103,15 +104,18 @@ QList<Velnora2 *> openMainWindows()
     return windows;
 }
 
-void endProgram()
+bool endProgram()
 {
+    if (articleEditorHooks().articleMayEnd && !articleEditorHooks().articleMayEnd())
+        return false;
     if (registry().endHandler) {
         registry().endHandler();
-        return;
+        return true;
     }
     QCoreApplication::exit(0);
     // Before the event loop runs, exit() has nothing to stop: end as soon as it starts.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    return true;
 }
 
 void setProgramEndHandler(std::function<void()> handler)

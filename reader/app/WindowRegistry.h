@@ -30,8 +30,10 @@ void mainWindowGone(Velnora2 *window);
 // The main windows that are open and counted, most recently active last.
 QList<Velnora2 *> openMainWindows();
 
-// Ends the program at once: no window's closing code runs. Tests replace the ending.
-void endProgram();
+// Ends the program: a changed article is first offered for saving, and then no window's
+// closing code runs. Tests replace the ending. False, with the program going on, when the
+// reader chose to stay.
+bool endProgram();
 void setProgramEndHandler(std::function<void()> handler);
 
 // Gives the focus to the current main window when it is shown; one that the exit question

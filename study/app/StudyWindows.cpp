@@ -1,10 +1,14 @@
 #include "StudyWindows.h"
 
+#include "ArticleEditorHooks.h"
 #include "StudyHooks.h"
 #include "StudyWindowFrame.h"
 #include "ThemedWindows.h"
+#include "VNArEditor.h"
+#include "VNArEditorFiles.h"
 #include "VNYNotes.h"
 #include "WindowRegistry.h"
+#include "frmFind.h"
 #include "frmGem.h"
 #include "frmGemHelp.h"
 #include "frmNOO.h"
@@ -30,6 +34,32 @@ void installStudyWindows()
     hooks.unloadNotes = [] {
         unloadSingleWindowLater<VNYNotes>();
     };
+
+    ArticleEditorHooks &editor = articleEditorHooks();
+    editor.showArticleEditor = [](QWidget *caller) {
+        singleWindow<VNArEditor>()->showFor(caller);
+    };
+    editor.pasteIntoEditor = [](QWidget *caller, const QStringList &contents) {
+        VNArEditor *window = singleWindow<VNArEditor>();
+        window->showFor(caller);
+        window->insertAtCaret(QStringLiteral("\r\n"));
+        for (const QString &content : contents)
+            window->insertAtCaret(content);
+    };
+    editor.insertIntoEditor = [](const QString &content) {
+        singleWindow<VNArEditor>()->insertAtCaret(content);
+    };
+    editor.replaceEditorText = [](const QString &text) {
+        singleWindow<VNArEditor>()->replaceText(text);
+    };
+    editor.loadEditorFile = [](const QString &path) {
+        return singleWindow<VNArEditor>()->files()->loadFile(path);
+    };
+    editor.articleMayEnd = [] {
+        VNArEditor *window = existingSingleWindow<VNArEditor>();
+        return !window || window->files()->mayDiscard(MessageButtons::YesNoCancel);
+    };
+
     ThemedWindows &themed = themedWindows();
     themed.VNYNotes = [] {
         return singleWindow<VNYNotes>();
@@ -45,6 +75,12 @@ void installStudyWindows()
     };
     themed.frmNum19 = [] {
         return defaultNumberDivision();
+    };
+    themed.VNArEditor = [] {
+        return singleWindow<VNArEditor>();
+    };
+    themed.frmFind = [] {
+        return singleWindow<frmFind>();
     };
     hooks.openCalculator = [](QWidget *owner) {
         showCentredOnOwner(singleWindow<frmGem>(), owner);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GridClicks.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -41,11 +43,5 @@ void writeBuildMarker(qint64 size);
 void goTo(int sura, int verse);
 // Runs a main window's menu entry.
 void trigger(Velnora2 *window, const char *name);
-
-// The row of a grid whose cell in `column` reads `text`; -1 when there is none.
-int gridRow(const DataGrid *grid, const QString &text, int column = 0);
-// Clicks a row of a grid, which makes it the current row; false when there is no such row.
-bool clickGridRow(DataGrid *grid, int row);
-bool doubleClickGridRow(DataGrid *grid, int row);
 
 } // namespace velnora::test

@@ -1,0 +1,160 @@
+#include "FindDialogs.h"
+
+#include "DialogService.h"
+#include "RichTextBox.h"
+#include "ScopeGuards.h"
+#include "TwipScale.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velnora {
+
+FindDialogForm buildFindDialogForm(QDialog *dialog, const QString &objectName, bool replacing)
+{
+    dialog->setObjectName(objectName);
+    dialog->setWindowTitle(QStringLiteral("Find and Replace"));
+    dialog->setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const double dpi = dialog->logicalDpiX();
+    auto place = [dpi](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(twipsToPixels(left, dpi), twipsToPixels(top, dpi), twipsToPixels(width, dpi),
+                       twipsToPixels(height, dpi));
+    };
+    dialog->setFixedSize(twipsToPixels(4515, dpi), twipsToPixels(2325, dpi));
+
+    FindDialogForm form;
+    auto *frame = new QGroupBox(dialog);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    place(frame, 120, 0, 2895, 2250);
+    auto list = [&](const char *labelName, const char *caption, const char *name,
+                    const char *button, int top, bool shown) {
+        auto *label = new QLabel(QString::fromLatin1(caption), frame);
+        label->setObjectName(QString::fromLatin1(labelName));
+        place(label, 240, top, 2415, 255);
+        auto *box = new QComboBox(frame);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        place(box, 120, top + 280, 2415, 315);
+        label->setBuddy(box);
+        auto *selection = new QPushButton(QStringLiteral("."), frame);
+        selection->setObjectName(QString::fromLatin1(button));
+        selection->setToolTip(QStringLiteral("Get selected text"));
+        selection->setAutoDefault(false);
+        place(selection, 2560, top + 280, 255, 315);
+        for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(box),
+                           static_cast<QWidget *>(selection)})
+            w->setVisible(shown);
+        return std::pair{box, selection};
+    };
+    std::tie(form.cboFind, form.cmdSelection0) =
+        list("Label1", "Find...", "cboFind", "cmdSelection0", 200, true);
+    std::tie(form.cboReplace, form.cmdSelection1) =
+        list("Label2", "Replace...", "cboReplace", "cmdSelection1", 800, replacing);
+    form.ChCase = new QCheckBox(QStringLiteral("Match Case"), frame);
+    form.ChCase->setObjectName(QStringLiteral("ChCase"));
+    place(form.ChCase, 240, 1440, 2415, 255);
+    form.ChWord = new QCheckBox(QStringLiteral("Whole word"), frame);
+    form.ChWord->setObjectName(QStringLiteral("ChWord"));
+    place(form.ChWord, 240, 1800, 2415, 255);
+
+    int top = 120;
+    auto button = [&](const char *name, const char *caption, bool shown) {
+        auto *b = new QPushButton(QString::fromLatin1(caption), dialog);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        place(b, 3120, top, 1275, 375);
+        b->setVisible(shown);
+        if (shown)
+            top += 480;
+        return b;
+    };
+    form.cmdFindNext = button("cmdFindNext", "Find Next", true);
+    form.cmdFindNext->setDefault(true);
+    form.cmdReplace = button("cmdReplace", "Replace", replacing);
+    form.cmdReplaceAll = button("cmdReplaceAll", "Replace All", replacing);
+    form.cmdCancel = button("cmdCancel", "Cancel", true);
+
+    loadHistory(form.cboFind, FindHistory::List::Find);
+    loadHistory(form.cboReplace, FindHistory::List::Replace);
+    return form;
+}
+
+QStringList historyEntries(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->itemText(i));
+    return items;
+}
+
+void addHistoryEntry(QComboBox *list, const QString &text)
+{
+    // Adding the first entry would select it and count as an edit of the text.
+    const QSignalBlocker quiet(list);
+    if (!FindHistory::holds(historyEntries(list), text))
+        list->addItem(text);
+    list->setEditText(text);
+}
+
+void loadHistory(QComboBox *list, FindHistory::List which)
+{
+    const QSignalBlocker quiet(list);
+    for (const QString &text : FindHistory::load(which)) {
+        if (!FindHistory::holds(historyEntries(list), text))
+            list->addItem(text);
+    }
+    list->setEditText(QString());
+}
+
+bool saveHistory(const QComboBox *list, FindHistory::List which)
+{
+    return FindHistory::save(which, historyEntries(list));
+}
+
+void matchBackground(QComboBox *list, const RichTextBox *box)
+{
+    QPalette p = list->palette();
+    p.setColor(QPalette::Base, box->palette().color(QPalette::Base));
+    list->setPalette(p);
+}
+
+TextFindOptions findOptions(const QCheckBox *wholeWord, const QCheckBox *matchCase)
+{
+    TextFindOptions options;
+    options.wholeWord = wholeWord->isChecked();
+    options.matchCase = matchCase->isChecked();
+    return options;
+}
+
+int findNextInBox(RichTextBox *box, const QString &text, TextFindOptions options, int *searchStart,
+                  QWidget *dialog)
+{
+    RichTextBox::FindOptions flags;
+    if (options.wholeWord)
+        flags |= RichTextBox::WholeWord;
+    if (options.matchCase)
+        flags |= RichTextBox::MatchCase;
+    int found = -1;
+    {
+        const UpdateSuspender still(box->window());
+        found = box->find(text, *searchStart, -1, flags);
+    }
+    if (found < 0) {
+        *searchStart = 0;
+        dialogs().message(QStringLiteral("End of search reached."), QString(),
+                          MessageIcon::Information, MessageButtons::Ok, dialog);
+        return -1;
+    }
+    *searchStart = found + int(text.size());
+    box->setFocus();
+    return found;
+}
+
+} // namespace velnora

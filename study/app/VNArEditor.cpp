@@ -1,0 +1,609 @@
+#include "VNArEditor.h"
+
+#include "Clipboard.h"
+#include "ColorValueGui.h"
+#include "CopyRtfAndText.h"
+#include "DataControl.h"
+#include "DialogService.h"
+#include "DictionaryLookup.h"
+#include "GoToSelectedVerse.h"
+#include "HighlightColorList.h"
+#include "KeyPreview.h"
+#include "LanguageConnection.h"
+#include "MainWindowSearch.h"
+#include "ModHighlight.h"
+#include "NoteQueries.h"
+#include "Recordset.h"
+#include "RichTextBox.h"
+#include "ScopeGuards.h"
+#include "SkipFailedStep.h"
+#include "TermEmphasis.h"
+#include "ToolNotAvailable.h"
+#include "TwipScale.h"
+#include "VNArEditorFiles.h"
+#include "VbConvert.h"
+#include "Velnora2.h"
+#include "Velnora2Emphasis.h"
+#include "VersePaste.h"
+#include "WindowRegistry.h"
+#include "ctrTintwell.h"
+#include "disform.h"
+#include "frmFind.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velnora {
+
+namespace {
+
+// The height the controls above the article take, and the margins around it.
+constexpr double controlsHeight = 1200;
+constexpr double heightLeft = 1500;
+constexpr double widthLeft = 300;
+
+const QColor greyWords(0x40, 0x40, 0x40);
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QComboBox *makeCombo(QWidget *parent, const char *name, const QString &text,
+                     const QStringList &items, int width)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setEditText(text);
+    combo->setFixedWidth(width);
+    return combo;
+}
+
+// Lines drawn as the alignment they stand for.
+QIcon alignmentIcon(Qt::Alignment alignment)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1));
+    const int lengths[] = {14, 9, 14, 9, 14};
+    for (int i = 0; i < 5; ++i) {
+        const int length = lengths[i];
+        int left = 1;
+        if (alignment == Qt::AlignHCenter)
+            left = (16 - length) / 2;
+        else if (alignment == Qt::AlignRight)
+            left = 15 - length;
+        painter.drawLine(left, 2 + 3 * i, left + length - 1, 2 + 3 * i);
+    }
+    return QIcon(picture);
+}
+
+bool inNormalState(const QWidget *window)
+{
+    return !(window->windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+} // namespace
+
+VNArEditor::VNArEditor(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("VNArEditor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("VN Editor"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    setFont(font);
+    m_files = new VNArEditorFiles(this);
+    buildControls();
+    buildMenu();
+    const double dpi = logicalDpiX();
+    setMinimumSize(m_controls->sizeHint().width(), twipsToPixels(heightLeft + 1500, dpi));
+    resize(qMax(twipsToPixels(12300, dpi), minimumWidth()), twipsToPixels(8000, dpi));
+    new KeyPreview(this, [this](QKeyEvent *event) { return keyDown(event); });
+    skipOnFail([&] { connectToLanguage(m_adodc1); });
+    m_changed = false;
+}
+
+VNArEditor::~VNArEditor()
+{
+    // The find dialog searches this article only.
+    if (frmFind *find = existingSingleWindow<frmFind>())
+        find->unload();
+    focusCurrentMainWindow();
+}
+
+void VNArEditor::buildControls()
+{
+    const double dpi = logicalDpiX();
+    auto px = [dpi](double twips) {
+        return twipsToPixels(twips, dpi);
+    };
+
+    m_controls = new QWidget(this);
+    m_controls->setObjectName(QStringLiteral("controls"));
+    auto *rows = new QVBoxLayout(m_controls);
+    rows->setContentsMargins(px(150), px(90), px(150), px(60));
+    rows->setSpacing(px(90));
+    auto *top = new QHBoxLayout;
+    auto *bottom = new QHBoxLayout;
+    rows->addLayout(top);
+    rows->addLayout(bottom);
+
+    struct Command
+    {
+        const char *name;
+        const char *caption;
+        void (VNArEditor::*action)();
+    };
+    auto addButtons = [&](QHBoxLayout *row, std::initializer_list<Command> commands) {
+        for (const Command &c : commands) {
+            QPushButton *b = makeButton(m_controls, c.name, QString::fromLatin1(c.caption));
+            connect(b, &QPushButton::clicked, this, c.action);
+            row->addWidget(b);
+        }
+    };
+    top->addWidget(makeButton(m_controls, "Command3", QStringLiteral("New")));
+    top->addWidget(makeButton(m_controls, "Command1", QStringLiteral("Open")));
+    top->addWidget(makeButton(m_controls, "Command2", QStringLiteral("Save")));
+    top->addWidget(makeButton(m_controls, "Command11", QStringLiteral("Save As")));
+    top->addWidget(makeButton(m_controls, "Command15", QStringLiteral("Print")));
+    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked,
+            m_files, &VNArEditorFiles::newArticle);
+    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command1")), &QPushButton::clicked,
+            m_files, &VNArEditorFiles::openArticle);
+    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command2")), &QPushButton::clicked,
+            m_files, &VNArEditorFiles::save);
+    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command11")),
+            &QPushButton::clicked, m_files, &VNArEditorFiles::saveAs);
+    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command15")),
+            &QPushButton::clicked, m_files, &VNArEditorFiles::printArticle);
+    addButtons(top, {{"Command16", "Exit", &VNArEditor::exitEditor}});
+    top->addSpacing(px(120));
+
+    m_combo1 = makeCombo(m_controls, "Combo1", QStringLiteral("Enter/Select Font"),
+                         {QStringLiteral("Arial"), QStringLiteral("Arial Narrow"),
+                          QStringLiteral("Arial Black"), QStringLiteral("Courier New"),
+                          QStringLiteral("Garamond"), QStringLiteral("Times New Roman")},
+                         px(2055));
+    connect(m_combo1, &QComboBox::textActivated, this, &VNArEditor::fontChosen);
+    top->addWidget(m_combo1);
+    QStringList sizes;
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+        sizes.append(QString::number(size));
+    m_combo2 = makeCombo(m_controls, "Combo2", QStringLiteral("Size"), sizes, px(855));
+    connect(m_combo2, &QComboBox::textActivated, this, &VNArEditor::sizeChosen);
+    top->addWidget(m_combo2);
+    addButtons(top, {{"Shape1", "Color", &VNArEditor::chooseColor}});
+
+    auto styleBox = [&](const char *name, const QString &caption, void (VNArEditor::*action)(),
+                        void (QFont::*style)(bool)) {
+        QPushButton *box = makeButton(m_controls, name, caption);
+        box->setCheckable(true);
+        QFont f = box->font();
+        f.setBold(true);
+        (f.*style)(true);
+        box->setFont(f);
+        box->setFixedWidth(px(375));
+        connect(box, &QPushButton::clicked, this, action);
+        top->addWidget(box);
+        return box;
+    };
+    m_bold = styleBox("Command4", QStringLiteral("B"), &VNArEditor::boldClicked, &QFont::setBold);
+    m_italic =
+        styleBox("Command5", QStringLiteral("I"), &VNArEditor::italicClicked, &QFont::setItalic);
+    m_underline = styleBox("Command6", QStringLiteral("U"), &VNArEditor::underlineClicked,
+                           &QFont::setUnderline);
+    addButtons(top, {{"cmdUndo", "Undo", &VNArEditor::undo}});
+    const struct
+    {
+        const char *name;
+        const char *tip;
+        Qt::Alignment alignment;
+    } alignments[] = {{"Command7", "Align Left", Qt::AlignLeft},
+                      {"Command8", "Centre", Qt::AlignHCenter},
+                      {"Command9", "Align Right", Qt::AlignRight}};
+    for (const auto &a : alignments) {
+        QPushButton *b = makeButton(m_controls, a.name, QString());
+        b->setIcon(alignmentIcon(a.alignment));
+        b->setToolTip(QString::fromLatin1(a.tip));
+        b->setFixedWidth(px(375));
+        const Qt::Alignment alignment = a.alignment;
+        connect(b, &QPushButton::clicked, this, [this, alignment] { align(alignment); });
+        top->addWidget(b);
+    }
+    top->addStretch();
+
+    auto *label = new QLabel(QStringLiteral("Highlight"), m_controls);
+    label->setObjectName(QStringLiteral("Label1"));
+    bottom->addWidget(label);
+    addButtons(bottom, {{"Command12", "Word", &VNArEditor::highlightWord},
+                        {"Command17", "Selection", &VNArEditor::highlightSelection},
+                        {"chkUH", "Remove", &VNArEditor::removeHighlight}});
+    bottom->addSpacing(px(120));
+    addButtons(bottom, {{"Command13", "Find Text", &VNArEditor::findText},
+                        {"Command14", "Divide Selected Num", &VNArEditor::divideSelectedNumber}});
+    bottom->addSpacing(px(120));
+    auto verseBox = [&](const char *name, const QString &grey) {
+        auto *box = new QLineEdit(m_controls);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setPlaceholderText(grey);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFixedWidth(px(735));
+        QPalette p = box->palette();
+        p.setColor(QPalette::PlaceholderText, greyWords);
+        box->setPalette(p);
+        bottom->addWidget(box);
+        return box;
+    };
+    m_text1 = verseBox("Text1", QStringLiteral("Sura"));
+    m_text2 = verseBox("Text2", QStringLiteral("Verse"));
+    addButtons(bottom, {{"Command10", "Paste Verse", &VNArEditor::pasteVerse}});
+    bottom->addStretch();
+
+    m_rtf = new RichTextBox(this);
+    m_rtf->setObjectName(QStringLiteral("rtf"));
+    QFont text(QStringLiteral("Times New Roman"));
+    text.setPointSizeF(12);
+    m_rtf->setFont(text);
+    m_rtf->document()->setDefaultFont(text);
+    m_rtf->setContextMenuPolicy(Qt::NoContextMenu);
+    m_rtf->viewport()->installEventFilter(this);
+    connect(m_rtf, &QTextEdit::textChanged, this, [this] { m_changed = true; });
+    connect(m_rtf, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (!m_mouseDown)
+            showSelectionStyle();
+    });
+    setFocusProxy(m_rtf);
+
+    m_cp = new ctrTintwell(this);
+    m_cp->setObjectName(QStringLiteral("cp"));
+    m_adodc1 = new DataControl(this);
+    m_adodc1->setObjectName(QStringLiteral("Adodc1"));
+}
+
+void VNArEditor::buildMenu()
+{
+    m_menu = new QMenu(QStringLiteral("Menu"), this);
+    m_menu->setObjectName(QStringLiteral("mnuMenu"));
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        void (VNArEditor::*action)();
+    } entries[] = {
+        {"mnuSelectAll", "&Select All Text", &VNArEditor::selectAllText},
+        {nullptr, nullptr, nullptr},
+        {"mnuCopySelected", "&Copy Selected Text", &VNArEditor::copySelectedText},
+        {"mnuCopyAll", "&Copy All Text", &VNArEditor::copyAllText},
+        {nullptr, nullptr, nullptr},
+        {"mnuPaste", "&Paste", &VNArEditor::pasteText},
+        {nullptr, nullptr, nullptr},
+        {"mnuGoToVerse", "&Go to Verse selected by the Cursor", &VNArEditor::goToSelectedVerse},
+        {"mnuSearchSelected", "&Search Selected Word/Phrase", &VNArEditor::searchSelectedText},
+        {"mnuDict", "Get &Dictionary Meaning from Merriam-Webster", &VNArEditor::dictionaryMeaning},
+    };
+    for (const auto &entry : entries) {
+        if (!entry.name) {
+            m_menu->addSeparator();
+            continue;
+        }
+        QAction *action = m_menu->addAction(QString::fromLatin1(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        connect(action, &QAction::triggered, this, entry.action);
+    }
+}
+
+void VNArEditor::applyLayout()
+{
+    const double dpi = logicalDpiX();
+    m_controls->setGeometry(0, 0, width(), twipsToPixels(controlsHeight, dpi));
+    m_rtf->setGeometry(twipsToPixels(widthLeft / 2, dpi), twipsToPixels(controlsHeight, dpi),
+                       qMax(1, width() - twipsToPixels(widthLeft, dpi)),
+                       qMax(1, height() - twipsToPixels(heightLeft, dpi)));
+}
+
+void VNArEditor::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyLayout();
+}
+
+void VNArEditor::showFor(QWidget *caller)
+{
+    Velnora2 *owner = currentMainWindow();
+    showOwned(this, owner);
+    if (!m_placed) {
+        m_placed = true;
+        centreOnOwner(this, owner);
+    }
+    if (caller && inNormalState(caller))
+        move(caller->pos());
+    m_rtf->setFocus();
+}
+
+void VNArEditor::insertAtCaret(const QString &content)
+{
+    m_rtf->setSelText(content);
+}
+
+void VNArEditor::replaceText(const QString &text)
+{
+    m_rtf->setText(text);
+}
+
+void VNArEditor::exitEditor()
+{
+    close();
+}
+
+void VNArEditor::closeEvent(QCloseEvent *event)
+{
+    if (!m_files->mayDiscard(MessageButtons::YesNoCancel)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void VNArEditor::fontChosen(const QString &name)
+{
+    if (!name.trimmed().isEmpty())
+        m_rtf->setSelFontName(name.trimmed());
+    m_rtf->setFocus();
+}
+
+void VNArEditor::sizeChosen(const QString &size)
+{
+    const double points = vbVal(size);
+    if (points >= 1 && points <= 1638)
+        m_rtf->setSelFontSize(points);
+    m_rtf->setFocus();
+}
+
+void VNArEditor::chooseColor()
+{
+    const qint32 color = dialogs().pickColor(m_cp);
+    if (color >= 0)
+        m_rtf->setSelColor(toQColor(color));
+    m_rtf->setFocus();
+}
+
+void VNArEditor::boldClicked()
+{
+    if (!m_mouseDown)
+        m_rtf->setSelBold(m_bold->isChecked());
+    m_rtf->setFocus();
+}
+
+void VNArEditor::italicClicked()
+{
+    if (!m_mouseDown)
+        m_rtf->setSelItalic(m_italic->isChecked());
+    m_rtf->setFocus();
+}
+
+void VNArEditor::underlineClicked()
+{
+    if (!m_mouseDown)
+        m_rtf->setSelUnderline(m_underline->isChecked());
+    m_rtf->setFocus();
+}
+
+void VNArEditor::showSelectionStyle()
+{
+    m_bold->setChecked(m_rtf->selBold() != Qt::Unchecked);
+    m_italic->setChecked(m_rtf->selItalic() != Qt::Unchecked);
+    m_underline->setChecked(m_rtf->selUnderline() != Qt::Unchecked);
+}
+
+void VNArEditor::toggleStyle(QPushButton *box, void (VNArEditor::*handler)())
+{
+    // The keys turn the style of the selection over: on unless it is on throughout.
+    const Qt::CheckState state = box == m_bold     ? m_rtf->selBold()
+                                 : box == m_italic ? m_rtf->selItalic()
+                                                   : m_rtf->selUnderline();
+    box->setChecked(state != Qt::Checked);
+    (this->*handler)();
+}
+
+void VNArEditor::undo()
+{
+    m_rtf->setFocus();
+    m_rtf->undo();
+}
+
+void VNArEditor::align(Qt::Alignment alignment)
+{
+    m_rtf->setSelAlignment(alignment);
+    m_rtf->setFocus();
+}
+
+void VNArEditor::highlightWord()
+{
+    const std::optional<QString> term =
+        dialogs().inputBox(QStringLiteral("Enter the text to be highlighted: "),
+                           QStringLiteral("Highlight Text"), QString(), this);
+    // Nothing asked for, nothing to emphasise: the article stays as it is.
+    if (!term || term->isEmpty())
+        return;
+    const UpdateSuspender still(this);
+    const int top = m_rtf->firstVisibleLine();
+    m_rtf->setTextRtf(emphasizeTermInRtf(m_rtf->textRtf(), *term, emphasisStyleFromSettings()));
+    RestoreTopLine(this, m_rtf, top, true);
+}
+
+void VNArEditor::highlightSelection()
+{
+    HighlightSelection(this, m_rtf, GetHLColor(singleWindow<disform>()->cboWord()));
+}
+
+void VNArEditor::removeHighlight()
+{
+    RemoveHighlight(this, m_rtf);
+}
+
+void VNArEditor::findText()
+{
+    frmFind *find = singleWindow<frmFind>();
+    find->setTarget(m_rtf);
+    find->showFor(this);
+}
+
+void VNArEditor::divideSelectedNumber()
+{
+    reportToolNotAvailable(this);
+}
+
+void VNArEditor::pasteVerse()
+{
+    const int sura = noteArgument(m_text1->text());
+    const int verse = noteArgument(m_text2->text());
+    if (!m_adodc1->hasConnection())
+        skipOnFail([&] { connectToLanguage(m_adodc1); });
+    m_adodc1->setRecordSource(verseNoteQuery(sura, verse));
+    QString error;
+    if (!m_adodc1->refresh(&error)) {
+        dialogs().exclamation(QStringLiteral("The verse could not be read: ") + error, QString(),
+                              this);
+        return;
+    }
+    const Recordset *rows = m_adodc1->recordset();
+    if (!rows->hasCurrentRow()) {
+        dialogs().message(QStringLiteral("Sura and/or Verse does not exist."), QString(),
+                          MessageIcon::Information, MessageButtons::Ok, this);
+        return;
+    }
+    m_rtf->setSelText(composeVersePaste(rows->text(QStringLiteral("Words")), verse,
+                                        rows->text(QStringLiteral("YourNotes"))));
+    m_rtf->setFocus();
+}
+
+void VNArEditor::selectAllText()
+{
+    m_rtf->setFocus();
+    m_rtf->selectAll();
+}
+
+void VNArEditor::copySelectedText()
+{
+    CopyRtfAndText(m_rtf->selRtf());
+}
+
+void VNArEditor::copyAllText()
+{
+    selectAllText();
+    CopyRtfAndText(m_rtf->textRtf());
+}
+
+void VNArEditor::pasteText()
+{
+    // What the reader's copy commands put on the clipboard comes in formatted.
+    const QString rtf = clipboard().rtf();
+    if (isRtfText(rtf)) {
+        m_rtf->setSelText(rtf);
+        return;
+    }
+    QString text = clipboard().text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!text.isEmpty())
+        m_rtf->insertPlainText(text);
+}
+
+void VNArEditor::goToSelectedVerse()
+{
+    GoToSelectedVerse(m_rtf);
+}
+
+void VNArEditor::searchSelectedText()
+{
+    if (mainWindowSearch().searchSelectedText)
+        mainWindowSearch().searchSelectedText(currentMainWindow(), m_rtf->selText());
+}
+
+void VNArEditor::dictionaryMeaning()
+{
+    showDictionaryMeaning(m_rtf->selText());
+}
+
+bool VNArEditor::keyDown(QKeyEvent *event)
+{
+    const bool inText = focusWidget() == m_rtf;
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (event->key() == Qt::Key_F10) {
+        CopyRtfAndText(m_rtf->textRtf());
+        return true;
+    }
+    if (inText && event->matches(QKeySequence::Paste)) {
+        pasteText();
+        return true;
+    }
+    if (inText && event->modifiers() == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_B:
+            toggleStyle(m_bold, &VNArEditor::boldClicked);
+            return true;
+        case Qt::Key_I:
+            toggleStyle(m_italic, &VNArEditor::italicClicked);
+            return true;
+        case Qt::Key_U:
+            toggleStyle(m_underline, &VNArEditor::underlineClicked);
+            return true;
+        default:
+            break;
+        }
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget *focus = focusWidget();
+        if (focus == m_text1 || focus == m_text2) {
+            pasteVerse();
+            return true;
+        }
+        if (auto *button = qobject_cast<QPushButton *>(focus)) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool VNArEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_rtf->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_mouseDown = true;
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::RightButton) {
+                m_mouseDown = false;
+                m_menu->popup(mouse->globalPosition().toPoint());
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            showSelectionStyle();
+            m_mouseDown = false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace velnora
