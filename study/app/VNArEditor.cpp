@@ -2,12 +2,13 @@
 
 #include "Clipboard.h"
 #include "ColorValueGui.h"
+#include "ColourTheme.h"
 #include "CopyRtfAndText.h"
 #include "DataControl.h"
 #include "DialogService.h"
 #include "DictionaryLookup.h"
+#include "DisplayValues.h"
 #include "GoToSelectedVerse.h"
-#include "HighlightColorList.h"
 #include "KeyPreview.h"
 #include "LanguageConnection.h"
 #include "MainWindowSearch.h"
@@ -27,7 +28,6 @@
 #include "VersePaste.h"
 #include "WindowRegistry.h"
 #include "ctrTintwell.h"
-#include "disform.h"
 #include "frmFind.h"
 
 #include <QCloseEvent>
@@ -118,6 +118,7 @@ VNArEditor::VNArEditor(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(qMax(twipsToPixels(12300, dpi), minimumWidth()), twipsToPixels(8000, dpi));
     new KeyPreview(this, [this](QKeyEvent *event) { return keyDown(event); });
     skipOnFail([&] { connectToLanguage(m_adodc1); });
+    backprocess(this);
     m_changed = false;
 }
 
@@ -379,9 +380,9 @@ void VNArEditor::sizeChosen(const QString &size)
 
 void VNArEditor::chooseColor()
 {
-    const qint32 color = dialogs().pickColor(m_cp);
-    if (color >= 0)
-        m_rtf->setSelColor(toQColor(color));
+    const std::optional<qint32> color = dialogs().pickColor(m_cp, QString(), 0, this);
+    if (color && *color >= 0)
+        m_rtf->setSelColor(toQColor(*color));
     m_rtf->setFocus();
 }
 
@@ -451,7 +452,7 @@ void VNArEditor::highlightWord()
 
 void VNArEditor::highlightSelection()
 {
-    HighlightSelection(this, m_rtf, GetHLColor(singleWindow<disform>()->cboWord()));
+    HighlightSelection(this, m_rtf, displayValues().highlightColor);
 }
 
 void VNArEditor::removeHighlight()

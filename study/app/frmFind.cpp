@@ -1,5 +1,6 @@
 #include "frmFind.h"
 
+#include "ColourTheme.h"
 #include "DialogService.h"
 #include "FindDialogs.h"
 #include "FindReplace.h"
@@ -75,6 +76,7 @@ frmFind::frmFind(QWidget *parent) : QDialog(parent)
     connect(form.cmdCancel, &QPushButton::clicked, this, &frmFind::cancel);
     connect(form.cmdSelection0, &QPushButton::clicked, this, [this] { getSelectedText(0); });
     connect(form.cmdSelection1, &QPushButton::clicked, this, [this] { getSelectedText(1); });
+    backprocess(this);
 }
 
 frmFind::~frmFind() = default;

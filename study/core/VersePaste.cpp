@@ -59,9 +59,8 @@ QString layoutVersePaste(const QString &words, const QString &note, int footnote
 QString composeVersePaste(const QString &words, int verse, const QString &note)
 {
     return layoutVersePaste(
-        words, note,
-        versePasteFootnoteParagraphs(readerSetting(QStringLiteral("txtFSpaces")), verse),
-        readerSetting(QStringLiteral("checksb1line")) == QLatin1String("1"));
+        words, note, versePasteFootnoteParagraphs(readerSetting(ReaderKey::txtFSpaces), verse),
+        readerSetting(ReaderKey::checkSb1Line) == QLatin1String("1"));
 }
 
 } // namespace velnora

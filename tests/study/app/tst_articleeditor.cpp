@@ -22,6 +22,7 @@
 #include "VNArEditorFiles.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
+#include "disform.h"
 #include "frmBrowser.h"
 #include "frmFind.h"
 #include "frmFind2.h"
@@ -95,6 +96,13 @@ QStringList entries(const QComboBox *list)
     return items;
 }
 
+frmFind *openFind(VNArEditor *e)
+{
+    click(e, "Command13");
+    frmFind *find = existingSingleWindow<frmFind>();
+    return find && find->isVisible() ? find : nullptr;
+}
+
 } // namespace
 
 class ArticleEditorTest : public QObject
@@ -108,6 +116,7 @@ private Q_SLOTS:
     void cleanup();
 
     void opensFromTheMainWindow();
+    void takesTheTheme();
     void saveAndOpenRoundTrip();
     void failedSaveKeepsTheArticleChanged_data();
     void failedSaveKeepsTheArticleChanged();
@@ -238,6 +247,29 @@ void ArticleEditorTest::opensFromTheMainWindow()
     QCOMPARE(e->rtf()->text(), QStringLiteral("kept"));
     QCOMPARE(e->pos(), QPoint(200, 150));
     m_window->showNormal();
+}
+
+void ArticleEditorTest::takesTheTheme()
+{
+    const auto publish = [](const char *background, const char *buttons) {
+        saveReaderSetting(ReaderKey::txtBack, QString::fromLatin1(background));
+        saveReaderSetting(ReaderKey::txtButtons, QString::fromLatin1(buttons));
+        unloadSingleWindow<disform>();
+        singleWindow<disform>();
+    };
+    publish("255", "65280");
+    const auto restore = qScopeGuard([&] { publish("16777215", "14737632"); });
+    VNArEditor *e = openEditor();
+    frmFind *find = openFind(e);
+    for (QWidget *window : {static_cast<QWidget *>(e), static_cast<QWidget *>(find)})
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(255, 0, 0));
+    for (const char *name : {"Shape1", "Command4", "Command16", "chkUH", "cmdUndo"})
+        QCOMPARE(control(e, name)->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QCOMPARE(control(find, "cmdReplaceAll")->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QCOMPARE(control<QCheckBox>(find, "ChCase")->palette().color(QPalette::Window),
+             QColor(255, 0, 0));
+    // The article keeps its own colours.
+    QCOMPARE(e->rtf()->palette().color(QPalette::Base), QColor(255, 255, 255));
 }
 
 // ---------------------------------------------------------------- files
@@ -537,7 +569,7 @@ void ArticleEditorTest::formattingCommands()
     } else if (command == QLatin1String("colour") || command == QLatin1String("cancelled")) {
         m_app->dialogs.colors = {command == QLatin1String("colour") ? 0x0000FF : -1};
         click(e, "Shape1");
-        QCOMPARE(m_app->dialogs.last().kind, FakeDialogService::Kind::Color);
+        QCOMPARE(m_app->dialogs.last().kind, FakeDialogService::Kind::ColorPicker);
         QVERIFY(m_app->dialogs.last().title.isEmpty());
     } else {
         click(e, command.toLatin1().constData());
@@ -636,11 +668,11 @@ void ArticleEditorTest::wordEmphasis()
     QFETCH(QString, shown);
     QFETCH(bool, bold);
     QFETCH(bool, highlighted);
-    saveReaderSetting(QStringLiteral("opHM0"), opHM0);
-    saveReaderSetting(QStringLiteral("frmHU"), frmHU);
+    saveReaderSetting(ReaderKey::opHM0, opHM0);
+    saveReaderSetting(ReaderKey::frmHU, frmHU);
     const auto restore = qScopeGuard([] {
-        saveReaderSetting(QStringLiteral("opHM0"), QStringLiteral("0"));
-        saveReaderSetting(QStringLiteral("frmHU"), QStringLiteral("1"));
+        saveReaderSetting(ReaderKey::opHM0, QStringLiteral("0"));
+        saveReaderSetting(ReaderKey::frmHU, QStringLiteral("1"));
     });
     VNArEditor *e = openEditor();
     RichTextBox *box = e->rtf();
@@ -732,9 +764,8 @@ void ArticleEditorTest::pasteVerse()
     QVERIFY(
         execLanguage(QStringLiteral("UPDATE Lumtex SET YourNotes=?1 WHERE sura=?2 AND verse=?3"),
                      {note, sura.toInt(), verse.toInt()}));
-    saveReaderSetting(QStringLiteral("txtFSpaces"), spaces);
-    const auto restore =
-        qScopeGuard([] { saveReaderSetting(QStringLiteral("txtFSpaces"), QString()); });
+    saveReaderSetting(ReaderKey::txtFSpaces, spaces);
+    const auto restore = qScopeGuard([] { saveReaderSetting(ReaderKey::txtFSpaces, QString()); });
     VNArEditor *e = openEditor(QStringLiteral("before X after"));
     RichTextBox *box = e->rtf();
     box->select(7, 1);
@@ -763,17 +794,6 @@ void ArticleEditorTest::pasteVerse()
 }
 
 // ---------------------------------------------------------------- find and replace
-
-namespace {
-
-frmFind *openFind(VNArEditor *e)
-{
-    click(e, "Command13");
-    frmFind *find = existingSingleWindow<frmFind>();
-    return find && find->isVisible() ? find : nullptr;
-}
-
-} // namespace
 
 void ArticleEditorTest::findAndReplace_data()
 {
@@ -943,6 +963,10 @@ void ArticleEditorTest::stoppingReplaceAll()
 
 void ArticleEditorTest::historySharedWithTheViewer()
 {
+    // Each dialog reads the store when it is made: none of them may be loaded yet.
+    if (frmFind2 *loaded = existingSingleWindow<frmFind2>())
+        loaded->unload();
+    settle();
     for (const FindHistory::List list : {FindHistory::List::Find, FindHistory::List::Replace}) {
         for (int i = 0; i < FindHistory::storedEntries; ++i)
             saveSetting(FindHistory::application(), FindHistory::section(list), FindHistory::key(i),
