@@ -151,31 +151,24 @@ void VNArEditor::buildControls()
     {
         const char *name;
         const char *caption;
-        void (VNArEditor::*action)();
+        std::function<void()> action;
+        double width = 0; // twips; 0: as wide as the caption needs
     };
     auto addButtons = [&](QHBoxLayout *row, std::initializer_list<Command> commands) {
         for (const Command &c : commands) {
             QPushButton *b = makeButton(m_controls, c.name, QString::fromLatin1(c.caption));
+            if (c.width > 0)
+                b->setFixedWidth(px(c.width));
             connect(b, &QPushButton::clicked, this, c.action);
             row->addWidget(b);
         }
     };
-    top->addWidget(makeButton(m_controls, "Command3", QStringLiteral("New")));
-    top->addWidget(makeButton(m_controls, "Command1", QStringLiteral("Open")));
-    top->addWidget(makeButton(m_controls, "Command2", QStringLiteral("Save")));
-    top->addWidget(makeButton(m_controls, "Command11", QStringLiteral("Save As")));
-    top->addWidget(makeButton(m_controls, "Command15", QStringLiteral("Print")));
-    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked,
-            m_files, &VNArEditorFiles::newArticle);
-    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command1")), &QPushButton::clicked,
-            m_files, &VNArEditorFiles::openArticle);
-    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command2")), &QPushButton::clicked,
-            m_files, &VNArEditorFiles::save);
-    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command11")),
-            &QPushButton::clicked, m_files, &VNArEditorFiles::saveAs);
-    connect(m_controls->findChild<QPushButton *>(QStringLiteral("Command15")),
-            &QPushButton::clicked, m_files, &VNArEditorFiles::printArticle);
-    addButtons(top, {{"Command16", "Exit", &VNArEditor::exitEditor}});
+    addButtons(top, {{"Command3", "New", [this] { m_files->newArticle(); }, 915},
+                     {"Command1", "Open", [this] { m_files->openArticle(); }, 915},
+                     {"Command2", "Save", [this] { m_files->save(); }, 915},
+                     {"Command11", "Save As", [this] { m_files->saveAs(); }, 915},
+                     {"Command15", "Print", [this] { m_files->printArticle(); }, 915},
+                     {"Command16", "Exit", [this] { exitEditor(); }, 915}});
     top->addSpacing(px(120));
 
     m_combo1 = makeCombo(m_controls, "Combo1", QStringLiteral("Enter/Select Font"),
@@ -191,7 +184,7 @@ void VNArEditor::buildControls()
     m_combo2 = makeCombo(m_controls, "Combo2", QStringLiteral("Size"), sizes, px(855));
     connect(m_combo2, &QComboBox::textActivated, this, &VNArEditor::sizeChosen);
     top->addWidget(m_combo2);
-    addButtons(top, {{"Shape1", "Color", &VNArEditor::chooseColor}});
+    addButtons(top, {{"Shape1", "Color", [this] { chooseColor(); }, 915}});
 
     auto styleBox = [&](const char *name, const QString &caption, void (VNArEditor::*action)(),
                         void (QFont::*style)(bool)) {
@@ -211,7 +204,7 @@ void VNArEditor::buildControls()
         styleBox("Command5", QStringLiteral("I"), &VNArEditor::italicClicked, &QFont::setItalic);
     m_underline = styleBox("Command6", QStringLiteral("U"), &VNArEditor::underlineClicked,
                            &QFont::setUnderline);
-    addButtons(top, {{"cmdUndo", "Undo", &VNArEditor::undo}});
+    addButtons(top, {{"cmdUndo", "Undo", [this] { undo(); }, 915}});
     const struct
     {
         const char *name;
@@ -234,12 +227,17 @@ void VNArEditor::buildControls()
     auto *label = new QLabel(QStringLiteral("Highlight"), m_controls);
     label->setObjectName(QStringLiteral("Label1"));
     bottom->addWidget(label);
-    addButtons(bottom, {{"Command12", "Word", &VNArEditor::highlightWord},
-                        {"Command17", "Selection", &VNArEditor::highlightSelection},
-                        {"chkUH", "Remove", &VNArEditor::removeHighlight}});
+    addButtons(bottom, {{"Command12", "Word", [this] { highlightWord(); }, 915},
+                        {"Command17", "Selection", [this] { highlightSelection(); }, 915},
+                        {"chkUH", "Remove", [this] { removeHighlight(); }, 915}});
     bottom->addSpacing(px(120));
-    addButtons(bottom, {{"Command13", "Find Text", &VNArEditor::findText},
-                        {"Command14", "Divide Selected Num", &VNArEditor::divideSelectedNumber}});
+    addButtons(bottom, {{"Command13", "Find Text",
+                         [this] {
+                             findText();
+                         }},
+                        {"Command14", "Divide Selected Num", [this] {
+                             divideSelectedNumber();
+                         }}});
     bottom->addSpacing(px(120));
     auto verseBox = [&](const char *name, const QString &grey) {
         auto *box = new QLineEdit(m_controls);
@@ -255,7 +253,9 @@ void VNArEditor::buildControls()
     };
     m_text1 = verseBox("Text1", QStringLiteral("Sura"));
     m_text2 = verseBox("Text2", QStringLiteral("Verse"));
-    addButtons(bottom, {{"Command10", "Paste Verse", &VNArEditor::pasteVerse}});
+    addButtons(bottom, {{"Command10", "Paste Verse", [this] {
+                             pasteVerse();
+                         }}});
     bottom->addStretch();
 
     m_rtf = new RichTextBox(this);
