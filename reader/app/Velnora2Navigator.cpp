@@ -4,6 +4,7 @@
 #include "DialogService.h"
 #include "JumpRules.h"
 #include "MainWindowRules.h"
+#include "MenuEntries.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
@@ -96,35 +97,24 @@ void Velnora2Navigator::buildPopupMenu()
 {
     m_popup = new QMenu(QStringLiteral("&RightClick"), m_window);
     m_popup->setObjectName(QStringLiteral("mnuRC"));
-    const struct
-    {
-        const char *name;
-        const char *caption;
-    } entries[] = {
-        {"mnuSAT", "&Select All Text"},
-        {"mnuCopy", "Copy &Selected Text"},
-        {"mnuCET", "Copy &Entire Text"},
-        {"mnuCopySpecial", "&Custom Copy"},
-        {nullptr, nullptr},
-        {"mnuRCH", "&Remove Color Highlightings"},
-        {nullptr, nullptr},
-        {"mnuGTV", "&Go to Verse selected by the Cursor"},
-        {"mnuJump", "&Jump to Verse"},
-        {nullptr, nullptr},
-        {"mnuFVC", "&Footnotes for Verse selected by the Cursor"},
-        {nullptr, nullptr},
-        {"mnuSSW", "&Search Selected Word/Phrase"},
-        {nullptr, nullptr},
-        {"mnuDict", "Get &Dictionary Meaning from Merriam-Webster"},
-    };
-    for (const auto &entry : entries) {
-        if (!entry.name) {
-            m_popup->addSeparator();
-            continue;
-        }
-        QAction *action = m_popup->addAction(QString::fromLatin1(entry.caption));
-        action->setObjectName(QString::fromLatin1(entry.name));
-    }
+    // The commands are connected by the helpers that own them.
+    addMenuEntries(m_popup, {
+                                {"mnuSAT", "&Select All Text"},
+                                {"mnuCopy", "Copy &Selected Text"},
+                                {"mnuCET", "Copy &Entire Text"},
+                                {"mnuCopySpecial", "&Custom Copy"},
+                                {},
+                                {"mnuRCH", "&Remove Color Highlightings"},
+                                {},
+                                {"mnuGTV", "&Go to Verse selected by the Cursor"},
+                                {"mnuJump", "&Jump to Verse"},
+                                {},
+                                {"mnuFVC", "&Footnotes for Verse selected by the Cursor"},
+                                {},
+                                {"mnuSSW", "&Search Selected Word/Phrase"},
+                                {},
+                                {"mnuDict", "Get &Dictionary Meaning from Merriam-Webster"},
+                            });
     connect(m_popup->findChild<QAction *>(QStringLiteral("mnuGTV")), &QAction::triggered, this,
             &Velnora2Navigator::goToVerseNearCaret);
     connect(m_popup->findChild<QAction *>(QStringLiteral("mnuJump")), &QAction::triggered, this,

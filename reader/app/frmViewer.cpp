@@ -9,6 +9,7 @@
 #include "GoToSelectedVerse.h"
 #include "KeyPreview.h"
 #include "KeyedToolBar.h"
+#include "MenuEntries.h"
 #include "RichTextBox.h"
 #include "StudyHooks.h"
 #include "ToolNotAvailable.h"
@@ -134,30 +135,20 @@ void frmViewer::buildControls()
 
     m_menu = new QMenu(QStringLiteral("Menu"), this);
     m_menu->setObjectName(QStringLiteral("mnuMenu"));
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        void (frmViewer::*action)();
-    } entries[] = {
-        {"mnuSelectAll", "&Select All Text", &frmViewer::selectAllText},
-        {nullptr, nullptr, nullptr},
-        {"mnuCopySelected", "&Copy Selected Text", &frmViewer::copySelectedText},
-        {"mnuCopyAll", "Copy &All Text", &frmViewer::copyAllText},
-        {nullptr, nullptr, nullptr},
-        {"mnuPaste", "&Paste", &frmViewer::pasteText},
-        {nullptr, nullptr, nullptr},
-        {"mnuGoToVerse", "&Go to Verse selected by the Cursor", &frmViewer::goToSelectedVerse},
-    };
-    for (const auto &entry : entries) {
-        if (!entry.name) {
-            m_menu->addSeparator();
-            continue;
-        }
-        QAction *action = m_menu->addAction(QString::fromLatin1(entry.caption));
-        action->setObjectName(QString::fromLatin1(entry.name));
-        connect(action, &QAction::triggered, this, entry.action);
-    }
+    addMenuEntries(
+        m_menu,
+        {
+            {"mnuSelectAll", "&Select All Text", std::bind_front(&frmViewer::selectAllText, this)},
+            {},
+            {"mnuCopySelected", "&Copy Selected Text",
+             std::bind_front(&frmViewer::copySelectedText, this)},
+            {"mnuCopyAll", "Copy &All Text", std::bind_front(&frmViewer::copyAllText, this)},
+            {},
+            {"mnuPaste", "&Paste", std::bind_front(&frmViewer::pasteText, this)},
+            {},
+            {"mnuGoToVerse", "&Go to Verse selected by the Cursor",
+             std::bind_front(&frmViewer::goToSelectedVerse, this)},
+        });
 }
 
 QAction *frmViewer::toolButton(const QString &key) const

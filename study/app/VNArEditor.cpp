@@ -12,6 +12,7 @@
 #include "KeyPreview.h"
 #include "LanguageConnection.h"
 #include "MainWindowSearch.h"
+#include "MenuEntries.h"
 #include "ModHighlight.h"
 #include "NoteQueries.h"
 #include "Recordset.h"
@@ -19,7 +20,6 @@
 #include "ScopeGuards.h"
 #include "SkipFailedStep.h"
 #include "TermEmphasis.h"
-#include "ToolNotAvailable.h"
 #include "TwipScale.h"
 #include "VNArEditorFiles.h"
 #include "VbConvert.h"
@@ -29,6 +29,7 @@
 #include "WindowRegistry.h"
 #include "ctrTintwell.h"
 #include "frmFind.h"
+#include "frmNum19.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -168,7 +169,7 @@ void VNArEditor::buildControls()
                      {"Command2", "Save", [this] { m_files->save(); }, 915},
                      {"Command11", "Save As", [this] { m_files->saveAs(); }, 915},
                      {"Command15", "Print", [this] { m_files->printArticle(); }, 915},
-                     {"Command16", "Exit", [this] { exitEditor(); }, 915}});
+                     {"Command16", "Exit", std::bind_front(&VNArEditor::exitEditor, this), 915}});
     top->addSpacing(px(120));
 
     m_combo1 = makeCombo(m_controls, "Combo1", QStringLiteral("Enter/Select Font"),
@@ -184,7 +185,7 @@ void VNArEditor::buildControls()
     m_combo2 = makeCombo(m_controls, "Combo2", QStringLiteral("Size"), sizes, px(855));
     connect(m_combo2, &QComboBox::textActivated, this, &VNArEditor::sizeChosen);
     top->addWidget(m_combo2);
-    addButtons(top, {{"Shape1", "Color", [this] { chooseColor(); }, 915}});
+    addButtons(top, {{"Shape1", "Color", std::bind_front(&VNArEditor::chooseColor, this), 915}});
 
     auto styleBox = [&](const char *name, const QString &caption, void (VNArEditor::*action)(),
                         void (QFont::*style)(bool)) {
@@ -204,7 +205,7 @@ void VNArEditor::buildControls()
         styleBox("Command5", QStringLiteral("I"), &VNArEditor::italicClicked, &QFont::setItalic);
     m_underline = styleBox("Command6", QStringLiteral("U"), &VNArEditor::underlineClicked,
                            &QFont::setUnderline);
-    addButtons(top, {{"cmdUndo", "Undo", [this] { undo(); }, 915}});
+    addButtons(top, {{"cmdUndo", "Undo", std::bind_front(&VNArEditor::undo, this), 915}});
     const struct
     {
         const char *name;
@@ -227,17 +228,15 @@ void VNArEditor::buildControls()
     auto *label = new QLabel(QStringLiteral("Highlight"), m_controls);
     label->setObjectName(QStringLiteral("Label1"));
     bottom->addWidget(label);
-    addButtons(bottom, {{"Command12", "Word", [this] { highlightWord(); }, 915},
-                        {"Command17", "Selection", [this] { highlightSelection(); }, 915},
-                        {"chkUH", "Remove", [this] { removeHighlight(); }, 915}});
+    addButtons(
+        bottom,
+        {{"Command12", "Word", std::bind_front(&VNArEditor::highlightWord, this), 915},
+         {"Command17", "Selection", std::bind_front(&VNArEditor::highlightSelection, this), 915},
+         {"chkUH", "Remove", std::bind_front(&VNArEditor::removeHighlight, this), 915}});
     bottom->addSpacing(px(120));
-    addButtons(bottom, {{"Command13", "Find Text",
-                         [this] {
-                             findText();
-                         }},
-                        {"Command14", "Divide Selected Num", [this] {
-                             divideSelectedNumber();
-                         }}});
+    addButtons(bottom, {{"Command13", "Find Text", std::bind_front(&VNArEditor::findText, this)},
+                        {"Command14", "Divide Selected Num",
+                         std::bind_front(&VNArEditor::divideSelectedNumber, this)}});
     bottom->addSpacing(px(120));
     auto verseBox = [&](const char *name, const QString &grey) {
         auto *box = new QLineEdit(m_controls);
@@ -253,9 +252,8 @@ void VNArEditor::buildControls()
     };
     m_text1 = verseBox("Text1", QStringLiteral("Sura"));
     m_text2 = verseBox("Text2", QStringLiteral("Verse"));
-    addButtons(bottom, {{"Command10", "Paste Verse", [this] {
-                             pasteVerse();
-                         }}});
+    addButtons(bottom,
+               {{"Command10", "Paste Verse", std::bind_front(&VNArEditor::pasteVerse, this)}});
     bottom->addStretch();
 
     m_rtf = new RichTextBox(this);
@@ -283,32 +281,24 @@ void VNArEditor::buildMenu()
 {
     m_menu = new QMenu(QStringLiteral("Menu"), this);
     m_menu->setObjectName(QStringLiteral("mnuMenu"));
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        void (VNArEditor::*action)();
-    } entries[] = {
-        {"mnuSelectAll", "&Select All Text", &VNArEditor::selectAllText},
-        {nullptr, nullptr, nullptr},
-        {"mnuCopySelected", "&Copy Selected Text", &VNArEditor::copySelectedText},
-        {"mnuCopyAll", "&Copy All Text", &VNArEditor::copyAllText},
-        {nullptr, nullptr, nullptr},
-        {"mnuPaste", "&Paste", &VNArEditor::pasteText},
-        {nullptr, nullptr, nullptr},
-        {"mnuGoToVerse", "&Go to Verse selected by the Cursor", &VNArEditor::goToSelectedVerse},
-        {"mnuSearchSelected", "&Search Selected Word/Phrase", &VNArEditor::searchSelectedText},
-        {"mnuDict", "Get &Dictionary Meaning from Merriam-Webster", &VNArEditor::dictionaryMeaning},
-    };
-    for (const auto &entry : entries) {
-        if (!entry.name) {
-            m_menu->addSeparator();
-            continue;
-        }
-        QAction *action = m_menu->addAction(QString::fromLatin1(entry.caption));
-        action->setObjectName(QString::fromLatin1(entry.name));
-        connect(action, &QAction::triggered, this, entry.action);
-    }
+    addMenuEntries(
+        m_menu,
+        {
+            {"mnuSelectAll", "&Select All Text", std::bind_front(&VNArEditor::selectAllText, this)},
+            {},
+            {"mnuCopySelected", "&Copy Selected Text",
+             std::bind_front(&VNArEditor::copySelectedText, this)},
+            {"mnuCopyAll", "&Copy All Text", std::bind_front(&VNArEditor::copyAllText, this)},
+            {},
+            {"mnuPaste", "&Paste", std::bind_front(&VNArEditor::pasteText, this)},
+            {},
+            {"mnuGoToVerse", "&Go to Verse selected by the Cursor",
+             std::bind_front(&VNArEditor::goToSelectedVerse, this)},
+            {"mnuSearchSelected", "&Search Selected Word/Phrase",
+             std::bind_front(&VNArEditor::searchSelectedText, this)},
+            {"mnuDict", "Get &Dictionary Meaning from Merriam-Webster",
+             std::bind_front(&VNArEditor::dictionaryMeaning, this)},
+        });
 }
 
 void VNArEditor::applyLayout()
@@ -469,7 +459,7 @@ void VNArEditor::findText()
 
 void VNArEditor::divideSelectedNumber()
 {
-    reportToolNotAvailable(this);
+    velnora::divideSelectedNumber(m_rtf->selText());
 }
 
 void VNArEditor::pasteVerse()

@@ -27,6 +27,7 @@
 #include "frmFind.h"
 #include "frmFind2.h"
 #include "frmIndexVerses.h"
+#include "frmNum19.h"
 #include "frmViewer.h"
 
 #include <QAction>
@@ -1126,7 +1127,7 @@ void ArticleEditorTest::printsTheArticle()
 void ArticleEditorTest::handsTheSelectionOn()
 {
     FakeClipboard clipboard;
-    VNArEditor *e = openEditor(QStringLiteral("see 2:5 and mercy seat and 4815"));
+    VNArEditor *e = openEditor(QStringLiteral("see 2:5 and mercy seat and 1919"));
     RichTextBox *box = e->rtf();
     QMenu *menu = e->popupMenu();
     QStringList captions;
@@ -1184,11 +1185,19 @@ void ArticleEditorTest::handsTheSelectionOn()
     box->select(0, 4);
     QCOMPARE(box->selBold(), Qt::Checked);
 
+    // "Divide Selected Num": the default division window divides the selection by 19.
     m_app->dialogs.clear();
     box->select(int(box->text().size()) - 4, 4);
     click(e, "Command14");
-    QCOMPARE(m_app->dialogs.messageTexts(),
-             QStringList{QStringLiteral("This tool is not available yet.")});
+    frmNum19 *division = existingSingleWindow<frmNum19>();
+    QVERIFY(division && division->isVisible());
+    QCOMPARE(division->rtf()->text(), QStringLiteral("1919"));
+    QVERIFY(control<RichTextBox>(division, "rtf1")
+                ->text()
+                .startsWith(QStringLiteral("This number IS a multiple")));
+    QVERIFY(m_app->dialogs.messages().isEmpty());
+    division->close();
+    settle();
 }
 
 void ArticleEditorTest::otherWindowsPasteIntoIt()
