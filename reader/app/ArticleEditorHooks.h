@@ -15,9 +15,6 @@ namespace velnora {
 // between uses; whatever goes into it marks the article changed.
 struct ArticleEditorHooks
 {
-    // "Article Editor (F7)": the editor shown; when `caller` is given and in its normal
-    // state, the editor takes its left and top.
-    std::function<void(QWidget *caller)> showArticleEditor;
     // Pastes rich texts into the article editor: the editor is shown modeless, owned by the
     // current main window; when `caller` is given and in its normal state (neither
     // minimised nor maximised) the editor takes the caller's left and top; a line break

@@ -17,7 +17,6 @@
 #include "StudyHooks.h"
 #include "VbConvert.h"
 #include "VbTimer.h"
-#include "Velnora2Article.h"
 #include "Velnora2AutoScroll.h"
 #include "Velnora2Copy.h"
 #include "Velnora2Cursor.h"
@@ -120,7 +119,6 @@ Velnora2::Velnora2(QWidget *parent) : QMainWindow(parent)
     m_emphasis = new Velnora2Emphasis(this);
     new Velnora2Copy(this);
     new Velnora2Notes(this);
-    new Velnora2Article(this);
     m_pages = new Velnora2Pages(this);
     m_autoScroll = new Velnora2AutoScroll(this);
     new Velnora2Voice(this);

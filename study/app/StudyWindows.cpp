@@ -7,6 +7,7 @@
 #include "VNArEditor.h"
 #include "VNArEditorFiles.h"
 #include "VNYNotes.h"
+#include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "frmFind.h"
 #include "frmGem.h"
@@ -35,13 +36,16 @@ void installStudyWindows()
         unloadSingleWindowLater<VNYNotes>();
     };
 
-    ArticleEditorHooks &editor = articleEditorHooks();
-    editor.showArticleEditor = [](QWidget *caller) {
-        singleWindow<VNArEditor>()->showFor(caller);
+    hooks.openArticleEditor = [](QWidget *owner) {
+        VNArEditor *window = singleWindow<VNArEditor>();
+        window->showFor(owner);
+        return window;
     };
+
+    ArticleEditorHooks &editor = articleEditorHooks();
     editor.pasteIntoEditor = [](QWidget *caller, const QStringList &contents) {
         VNArEditor *window = singleWindow<VNArEditor>();
-        window->showFor(caller);
+        window->showFor(currentMainWindow(), caller);
         window->insertAtCaret(QStringLiteral("\r\n"));
         for (const QString &content : contents)
             window->insertAtCaret(content);

@@ -6,7 +6,6 @@
 #include "CopyRtfAndText.h"
 #include "DataControl.h"
 #include "DialogService.h"
-#include "DictionaryLookup.h"
 #include "DisplayValues.h"
 #include "GoToSelectedVerse.h"
 #include "KeyPreview.h"
@@ -25,9 +24,11 @@
 #include "VbConvert.h"
 #include "Velnora2.h"
 #include "Velnora2Emphasis.h"
+#include "Velnora2Menus.h"
 #include "VersePaste.h"
 #include "WindowRegistry.h"
 #include "ctrTintwell.h"
+#include "frmBrowser.h"
 #include "frmFind.h"
 #include "frmNum19.h"
 
@@ -316,9 +317,8 @@ void VNArEditor::resizeEvent(QResizeEvent *event)
     applyLayout();
 }
 
-void VNArEditor::showFor(QWidget *caller)
+void VNArEditor::showFor(QWidget *owner, QWidget *caller)
 {
-    Velnora2 *owner = currentMainWindow();
     showOwned(this, owner);
     if (!m_placed) {
         m_placed = true;
@@ -531,7 +531,7 @@ void VNArEditor::searchSelectedText()
 
 void VNArEditor::dictionaryMeaning()
 {
-    showDictionaryMeaning(m_rtf->selText());
+    singleWindow<frmBrowser>()->showAndNavigate(dictionaryAddress(m_rtf->selText()));
 }
 
 bool VNArEditor::keyDown(QKeyEvent *event)

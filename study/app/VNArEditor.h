@@ -37,10 +37,9 @@ public:
     bool changed() const { return m_changed; }
     void setChanged(bool changed) { m_changed = changed; }
 
-    // Shows the editor modeless, owned by the current main window, in front; the first time
-    // centred on its owner, and at the caller's left and top when a caller in its normal
-    // state is given.
-    void showFor(QWidget *caller);
+    // Shows the editor modeless in front of its owner; the first time centred on it, and at
+    // the caller's left and top when a caller in its normal state is given.
+    void showFor(QWidget *owner, QWidget *caller = nullptr);
     // Inserts at the caret: an RTF document as formatted text, other text as text (CR LF a
     // line break); the caret goes after it.
     void insertAtCaret(const QString &content);

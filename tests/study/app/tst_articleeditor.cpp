@@ -23,7 +23,6 @@
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "disform.h"
-#include "frmBrowser.h"
 #include "frmFind.h"
 #include "frmFind2.h"
 #include "frmIndexVerses.h"
@@ -1161,13 +1160,11 @@ void ArticleEditorTest::handsTheSelectionOn()
     trigger("mnuSearchSelected");
     QCOMPARE(searched, QStringLiteral("mercy seat"));
 
+    // The dictionary's page opens in the reader's own browser program.
     trigger("mnuDict");
     settle();
-    QVERIFY(singleWindow<frmBrowser>()->isVisible());
     QCOMPARE(m_app->urls.opened.last(),
              QUrl(QStringLiteral("https://www.merriam-webster.com/dictionary/mercy%20seat")));
-    singleWindow<frmBrowser>()->close();
-    settle();
 
     trigger("mnuCopySelected");
     QCOMPARE(rtfToPlainText(clipboard.rtf()), QStringLiteral("mercy seat"));
