@@ -23,15 +23,15 @@ constexpr int mostSpaces = 100;
 // Blocks stored as the text of another document, each inside the other.
 constexpr int deepestWrapping = 4;
 
-int spacesOf(const QString &text)
+} // namespace
+
+int spacesSetting(const QString &text)
 {
     const double value = vbVal(text);
     if (!(value >= 1.0))
         return 0;
     return int(std::min(std::trunc(value), double(mostSpaces)));
 }
-
-} // namespace
 
 std::optional<int> sizeCodeOf(const QString &pointSize)
 {
@@ -52,10 +52,10 @@ VerseFormatOptions verseFormatOptions(const std::function<QString(ReaderKey)> &s
     bool readable = false;
     const bool hide = vbTruth(setting(ReaderKey::dispFN), &readable);
     options.hideFootnotes = readable && hide;
-    options.footnoteSpaces = spacesOf(setting(ReaderKey::txtFSpaces));
+    options.footnoteSpaces = spacesSetting(setting(ReaderKey::txtFSpaces));
     options.font = setting(ReaderKey::VWFont);
     options.subtitleOneLine = setting(ReaderKey::checkSb1Line) == QLatin1String("1");
-    options.verseSpaces = spacesOf(setting(ReaderKey::numspaces));
+    options.verseSpaces = spacesSetting(setting(ReaderKey::numspaces));
     return options;
 }
 

@@ -42,6 +42,10 @@ VerseFormatOptions readVerseFormatOptions();
 // whole number. Nothing for empty text or a size that is no positive number.
 std::optional<int> sizeCodeOf(const QString &pointSize);
 
+// A count of empty lines from a setting: the whole part of its numeric value, 0 below 1,
+// at most 100.
+int spacesSetting(const QString &text);
+
 // A block whose text is itself RTF code (it was stored as the text of another
 // document) gives that code; other blocks come back as they are.
 QString unwrapRtfCode(const QString &rtf);

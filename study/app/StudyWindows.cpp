@@ -14,6 +14,7 @@
 #include "frmGemHelp.h"
 #include "frmNOO.h"
 #include "frmNum19.h"
+#include "frmPFile.h"
 
 namespace velnora {
 
@@ -31,6 +32,9 @@ void installStudyWindows()
     };
     hooks.showAppendixNotes = [](QWidget *owner, const QString &appendixNumber) {
         singleWindow<VNYNotes>()->openAppendixNotes(owner, appendixNumber);
+    };
+    hooks.openExport = [](QWidget *owner) {
+        singleWindow<frmPFile>()->openFor(owner);
     };
     hooks.unloadNotes = [] {
         unloadSingleWindowLater<VNYNotes>();
@@ -67,6 +71,9 @@ void installStudyWindows()
     ThemedWindows &themed = themedWindows();
     themed.VNYNotes = [] {
         return singleWindow<VNYNotes>();
+    };
+    themed.frmPFile = [] {
+        return singleWindow<frmPFile>();
     };
     themed.frmGem = [] {
         return singleWindow<frmGem>();
