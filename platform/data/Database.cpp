@@ -57,6 +57,30 @@ void Database::close()
     m_path.clear();
 }
 
+bool Database::copyTo(Database &target, QString *error) const
+{
+    if (!m_db || !target.m_db) {
+        if (error)
+            *error = QStringLiteral("There is no database connection.");
+        return false;
+    }
+    sqlite3_backup *backup = sqlite3_backup_init(target.m_db, "main", m_db, "main");
+    if (!backup) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(target.m_db));
+        return false;
+    }
+    sqlite3_backup_step(backup, -1);
+    const int rc = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = QStringLiteral("The database %1 could not be copied: %2.")
+                         .arg(fileLabel(m_path), QString::fromUtf8(sqlite3_errstr(rc)));
+        return false;
+    }
+    return true;
+}
+
 bool Database::fail(const QString &message, QString *error)
 {
     m_lastError = message;
@@ -70,9 +94,10 @@ bool Database::isPlainLanguageName(const QString &language)
     return isPlainFileName(language);
 }
 
-bool Database::openFile(const QString &path, bool create, QString *error)
+bool Database::openFile(const QString &path, OpenMode mode, QString *error)
 {
     close();
+    const bool create = mode == OpenMode::Create;
     const QFileInfo info(path);
     if (create && info.exists())
         return fail(QStringLiteral("The database %1 already exists.").arg(fileLabel(path)), error);
@@ -85,7 +110,9 @@ bool Database::openFile(const QString &path, bool create, QString *error)
         return fail(QStringLiteral("%1 is not a database file.").arg(fileLabel(path)), error);
 
     sqlite3 *db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = mode == OpenMode::ReadOnly
+                          ? SQLITE_OPEN_READONLY
+                          : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason =
@@ -97,6 +124,14 @@ bool Database::openFile(const QString &path, bool create, QString *error)
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
+    if (mode == OpenMode::ReadOnly) {
+        // A file from elsewhere: what its schema holds never runs here.
+        const int settings[] = {
+            SQLITE_DBCONFIG_DEFENSIVE,      1, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0,
+            SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, SQLITE_DBCONFIG_ENABLE_VIEW,    0};
+        for (int i = 0; i < 8; i += 2)
+            sqlite3_db_config(db, settings[i], settings[i + 1], nullptr);
+    }
     if (!registerSqlFunctions(db)) {
         sqlite3_close_v2(db);
         return fail(
@@ -120,9 +155,29 @@ bool Database::openFile(const QString &path, bool create, QString *error)
 
 bool Database::open(const QString &path, const QString &password, QString *error)
 {
-    if (!openFile(path, false, error))
+    if (!openFile(path, OpenMode::Existing, error) || !checkPassword(path, password, error))
         return false;
+    if (!password.isEmpty() && sqlite3_db_readonly(m_db, "main") == 0) {
+        // The builder rewrites tables while the reader holds the file open: readers and the
+        // writer must not block each other. Files are shipped with a rollback journal, which
+        // opens on read-only media too; a file that can be written switches here and keeps
+        // WAL. Backups stay single files for copying.
+        execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
+    }
+    m_lastError.clear();
+    return true;
+}
 
+bool Database::openForeign(const QString &path, QString *error)
+{
+    if (!openFile(path, OpenMode::ReadOnly, error) || !checkPassword(path, QString(), error))
+        return false;
+    m_lastError.clear();
+    return true;
+}
+
+bool Database::checkPassword(const QString &path, const QString &password, QString *error)
+{
     PasswordVerifier stored;
     if (hasTable(QStringLiteral("_velnora_meta"))) {
         Statement query = prepare(QStringLiteral("SELECT name, value FROM _velnora_meta"));
@@ -157,14 +212,6 @@ bool Database::open(const QString &path, const QString &password, QString *error
                         .arg(file),
                     error);
     }
-    if (!password.isEmpty() && sqlite3_db_readonly(m_db, "main") == 0) {
-        // The builder rewrites tables while the reader holds the file open: readers and the
-        // writer must not block each other. Files are shipped with a rollback journal, which
-        // opens on read-only media too; a file that can be written switches here and keeps
-        // WAL. Backups stay single files for copying.
-        execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
-    }
-    m_lastError.clear();
     return true;
 }
 
@@ -233,7 +280,7 @@ bool Database::checkWritable(QString *error)
 
 bool Database::create(const QString &path, const QString &password, QString *error)
 {
-    if (!openFile(path, true, error))
+    if (!openFile(path, OpenMode::Create, error))
         return false;
     if (!password.isEmpty() && !setPassword(password, error)) {
         close();

@@ -36,6 +36,11 @@ public:
     // A missing, locked, corrupt or non-SQLite file fails with a message in *error.
     bool open(const QString &path, const QString &password, QString *error = nullptr);
 
+    // Opens a file that came from elsewhere (a backup the user chose) for reading only, so
+    // that nothing stored in it runs here: no trigger fires, no view is read, and its schema
+    // calls none of the program's functions. A file with a password verifier is refused.
+    bool openForeign(const QString &path, QString *error = nullptr);
+
     // Opens <installFolder>/<language>.ttb. The language must be a plain file name (no "/",
     // "\", "..", nor empty) whose file exists in the folder (found ignoring letter case).
     bool openLanguageDatabase(const QString &installFolder, const QString &language,
@@ -53,6 +58,10 @@ public:
     // Whether the open file can be written now: not read-only, and no other program holds
     // its write lock (waited for as long as any statement waits). False with the reason.
     bool checkWritable(QString *error = nullptr);
+
+    // Copies this whole database into `target` with SQLite's online backup, replacing what
+    // `target` held.
+    bool copyTo(Database &target, QString *error = nullptr) const;
 
     void close();
     bool isOpen() const { return m_db != nullptr; }
@@ -82,7 +91,14 @@ public:
     static bool isPlainLanguageName(const QString &language);
 
 private:
-    bool openFile(const QString &path, bool create, QString *error);
+    enum class OpenMode
+    {
+        Existing,
+        Create,
+        ReadOnly,
+    };
+    bool openFile(const QString &path, OpenMode mode, QString *error);
+    bool checkPassword(const QString &path, const QString &password, QString *error);
     bool fail(const QString &message, QString *error);
 
     sqlite3 *m_db = nullptr;

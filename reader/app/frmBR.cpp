@@ -6,12 +6,11 @@
 #include "DesignLook.h"
 #include "DialogService.h"
 #include "FileExists.h"
+#include "InstallationFolder.h"
 #include "LanguageConnection.h"
+#include "PersonalBackup.h"
 #include "RichTextBox.h"
-#include "SqlText.h"
-#include "Transaction.h"
 #include "TwipScale.h"
-#include "VbConvert.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 
@@ -21,7 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <optional>
+#include <memory>
 
 namespace velnora {
 
@@ -30,27 +29,6 @@ namespace {
 QRect twipRect(int x, int y, int width, int height)
 {
     return QRect(twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height));
-}
-
-// A Sura or Verse of a backup row as a whole number; anything else gives nothing.
-std::optional<qint64> wholeNumber(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
-        return value.toLongLong();
-    bool ok = false;
-    const double number = value.toString().trimmed().toDouble(&ok);
-    const qint64 whole = wholePart<qint64>(number);
-    if (!ok || double(whole) != number)
-        return std::nullopt;
-    return whole;
-}
-
-bool refreshed(DataControl *control, const QString &source, QString *error)
-{
-    control->setRecordSource(source);
-    return control->refresh(error);
 }
 
 } // namespace
@@ -112,11 +90,6 @@ frmBR::frmBR(QWidget *parent)
     backprocess(this);
 }
 
-QString frmBR::noteSeparator()
-{
-    return QString(39, QLatin1Char('*'));
-}
-
 void frmBR::optionChosen()
 {
     if (m_option4->isChecked()) {
@@ -163,8 +136,15 @@ void frmBR::keyPressEvent(QKeyEvent *event)
 bool frmBR::RunSelectedOperation()
 {
     bool done = true;
+    const QString file = m_txtFile->text();
     if (m_option1->isChecked())
-        done = addToMyCollection(m_txtFile->text());
+        done = addToMyCollection(file);
+    else if (m_option2->isChecked())
+        done = backUp(file);
+    else if (m_option3->isChecked())
+        done = restore(file);
+    else if (m_option4->isChecked())
+        done = erase();
     endOperation();
     return done;
 }
@@ -181,21 +161,41 @@ void frmBR::endOperation()
     main->Msg2()->setFocus();
 }
 
+bool frmBR::failed(const QString &what, const QString &error)
+{
+    dialogs().exclamation(what + QStringLiteral("\n\n") + error, QString(), this);
+    return false;
+}
+
+Database *frmBR::languageDatabase(QString *error)
+{
+    return connectToLanguage(m_adodc1, error) ? m_adodc1->database().get() : nullptr;
+}
+
+Database *frmBR::backupDatabase(const QString &file, QString *error)
+{
+    auto backup = std::make_shared<Database>();
+    if (!openBackup(*backup, file, error))
+        return nullptr;
+    m_adodc2->setDatabase(backup);
+    return backup.get();
+}
+
 bool frmBR::addToMyCollection(const QString &file)
 {
     if (!FileExists(file)) {
-        dialogs().information(QStringLiteral("File does not exists"));
+        dialogs().information(QStringLiteral("File does not exists"), QString(), this);
         return false;
     }
+    const QString what = QStringLiteral("The notes and topics of \"") + file +
+                         QStringLiteral("\" could not be added to My Collection; nothing has "
+                                        "been changed.");
     QString error;
     int leftOut = 0;
-    if (!mergeInto(file, &leftOut, &error)) {
-        dialogs().exclamation(QStringLiteral("The notes and topics of \"") + file +
-                              QStringLiteral("\" could not be added to My Collection; nothing "
-                                             "has been changed.\n\n") +
-                              error);
-        return false;
-    }
+    Database *backup = backupDatabase(file, &error);
+    Database *language = backup ? languageDatabase(&error) : nullptr;
+    if (!language || !mergeBackup(*language, *backup, &leftOut, &error))
+        return failed(what, error);
     hide();
     if (leftOut > 0) {
         dialogs().exclamation(
@@ -208,95 +208,59 @@ bool frmBR::addToMyCollection(const QString &file)
     return true;
 }
 
-// The whole merge is one transaction: it is added completely or not at all. Rows that are
-// there already (a note that the verse's note ends with, a topic row of the same name and
-// verse) are not added again, so that merging a file twice adds nothing the second time;
-// rows that name no verse are counted in *leftOut.
-bool frmBR::mergeInto(const QString &file, int *leftOut, QString *error)
+bool frmBR::backUp(const QString &file)
 {
-    if (!connectToLanguage(m_adodc1, error) || !m_adodc2->connectFile(file, QString(), error)) {
+    if (file.isEmpty()) {
+        dialogs().information(QStringLiteral("Please enter a valid File Name and Path"), QString(),
+                              this);
         return false;
     }
-    Transaction transaction(*m_adodc1->database());
-    if (!transaction.isActive()) {
-        *error = transaction.error();
-        return false;
-    }
+    QString error;
+    Database *language = languageDatabase(&error);
+    if (!language || !writeBackup(*language, installationPath(QStringLiteral("Files\\Backup.mdb")),
+                                  installationFolder(), file, &error))
+        return failed(QStringLiteral("Your notes and topics could not be saved to \"") + file +
+                          QStringLiteral("\"; no file has been written."),
+                      error);
+    hide();
+    return true;
+}
 
-    if (!refreshed(m_adodc2, QStringLiteral("Select * from YourNotes order by sura,verse"), error))
+bool frmBR::restore(const QString &file)
+{
+    if (!FileExists(file)) {
+        dialogs().information(QStringLiteral("File does not exists"), QString(), this);
         return false;
-    Recordset *backup = m_adodc2->recordset();
-    for (bool row = backup->moveFirst(); row && backup->hasCurrentRow(); row = backup->moveNext()) {
-        const QString note = backup->text(QStringLiteral("YourNotes"));
-        if (note.isEmpty())
-            continue;
-        const auto sura = wholeNumber(backup->value(QStringLiteral("Sura")));
-        const auto verse = wholeNumber(backup->value(QStringLiteral("Verse")));
-        if (!sura || !verse) {
-            ++*leftOut;
-            continue;
-        }
-        if (!refreshed(m_adodc1,
-                       QStringLiteral("Select * from Lumtex where sura=") + sqlNumber(*sura) +
-                           QStringLiteral(" and verse=") + sqlNumber(*verse),
-                       error))
-            return false;
-        Recordset *verseRow = m_adodc1->recordset();
-        if (!verseRow->hasCurrentRow()) {
-            ++*leftOut;
-            continue;
-        }
-        const QString present = verseRow->text(QStringLiteral("YourNotes"));
-        const QString added =
-            QStringLiteral("\r\n") + noteSeparator() + QStringLiteral("\r\n") + note;
-        if (present == note || present.endsWith(added))
-            continue;
-        if (!verseRow->setValue(QStringLiteral("YourNotes"), present + added) ||
-            !verseRow->update(error))
-            return false;
     }
+    const QString what = QStringLiteral("The notes and topics of \"") + file +
+                         QStringLiteral("\" could not be restored; nothing has been changed.");
+    QString error;
+    Database *backup = backupDatabase(file, &error);
+    if (!backup)
+        return failed(what, error);
+    if (dialogs().question(QStringLiteral("Are You Sure you want to delete all the Existing Notes "
+                                          "and Restore New Ones?"),
+                           QString(), MessageButtons::YesNo, this) != Answer::Yes)
+        return false;
+    Database *language = languageDatabase(&error);
+    if (!language || !restoreBackup(*language, *backup, &error))
+        return failed(what, error);
+    hide();
+    return true;
+}
 
-    for (const QString &table : {QStringLiteral("Articles"), QStringLiteral("Articles1")}) {
-        if (!refreshed(m_adodc2,
-                       QStringLiteral("Select * from ") + table +
-                           QStringLiteral(" order by sura, verse"),
-                       error))
-            return false;
-        for (bool row = backup->moveFirst(); row && backup->hasCurrentRow();
-             row = backup->moveNext()) {
-            const auto sura = wholeNumber(backup->value(QStringLiteral("Sura")));
-            const auto verse = wholeNumber(backup->value(QStringLiteral("Verse")));
-            if (!sura || !verse) {
-                ++*leftOut;
-                continue;
-            }
-            // The same topic at the same verse; other topics at that verse do not count.
-            const QVariant topic = backup->value(QStringLiteral("Articles"));
-            const QString sameTopic =
-                topic.isValid() && !topic.isNull()
-                    ? QStringLiteral(" and Articles=") + sqlLiteral(topic.toString())
-                    : QStringLiteral(" and Articles is Null");
-            if (!refreshed(m_adodc1,
-                           QStringLiteral("Select * from ") + table +
-                               QStringLiteral(" where sura=") + sqlNumber(*sura) +
-                               QStringLiteral(" and verse=") + sqlNumber(*verse) + sameTopic,
-                           error))
-                return false;
-            Recordset *target = m_adodc1->recordset();
-            if (target->recordCount() > 0)
-                continue;
-            if (!target->addNew())
-                return false;
-            for (const QString &column : {QStringLiteral("Articles"), QStringLiteral("Sura"),
-                                          QStringLiteral("Verse"), QStringLiteral("Words")}) {
-                if (!target->setValue(column, backup->value(column)))
-                    return false;
-            }
-            if (!target->update(error))
-                return false;
-        }
-    }
-    return transaction.commit(error);
+bool frmBR::erase()
+{
+    if (dialogs().question(QStringLiteral("Are You Sure you want to delete all the Notes?"),
+                           QString(), MessageButtons::YesNo, this) != Answer::Yes)
+        return false;
+    QString error;
+    Database *language = languageDatabase(&error);
+    if (!language || !eraseCollection(*language, &error))
+        return failed(QStringLiteral("Your notes and topics could not be erased; nothing has been "
+                                     "changed."),
+                      error);
+    return true;
 }
 
 } // namespace velnora

@@ -10,9 +10,13 @@ class QRadioButton;
 namespace velnora {
 
 class DataControl;
+class Database;
 
 // The backup window: moves the reader's notes and topics between the language database and
-// a backup file. "Add to My Collection" merges a backup into the collection.
+// a backup file: "Add to My Collection" merges a backup into the collection, "Backup/Export"
+// writes one, "Restore/Import" replaces the collection by one, "Erase My Collection" empties
+// it (see PersonalBackup.h). A file is checked before anything changes, and every failure is
+// reported with the database left as it was.
 class frmBR : public QWidget
 {
     Q_OBJECT
@@ -22,7 +26,7 @@ public:
 
     // The OK handler: runs the chosen operation on the file named in `txtFile`, then reloads
     // the current main window and gives it the focus (not while it is still loading).
-    // True when the operation did all its work: a failed merge has changed nothing, one
+    // True when the operation did all its work: a failed one has changed nothing, a merge
     // that left rows out (they name no verse) has added the rest.
     bool RunSelectedOperation();
 
@@ -34,9 +38,6 @@ public:
     DataControl *Adodc1() const { return m_adodc1; }
     DataControl *Adodc2() const { return m_adodc2; }
 
-    // The line that separates a verse's present note from a merged one.
-    static QString noteSeparator();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -45,7 +46,12 @@ private:
     void browse();
     void cancel();
     bool addToMyCollection(const QString &file);
-    bool mergeInto(const QString &file, int *leftOut, QString *error);
+    bool backUp(const QString &file);
+    bool restore(const QString &file);
+    bool erase();
+    bool failed(const QString &what, const QString &error);
+    Database *languageDatabase(QString *error);
+    Database *backupDatabase(const QString &file, QString *error);
     void endOperation();
 
     QGroupBox *m_frame1 = nullptr;

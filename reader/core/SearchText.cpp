@@ -107,4 +107,9 @@ QString makeSearchText(const QString &text, EmptySource emptySource)
     return makeSearchText(text);
 }
 
+QString noteSearchCopy(const QString &note)
+{
+    return makeSearchText(QLatin1Char(' ') + note + QLatin1Char(' '));
+}
+
 } // namespace velnora

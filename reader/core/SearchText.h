@@ -44,4 +44,8 @@ inline char16_t foldSearchLetter(char16_t c)
 // Each CR LF pair a blank, then every pair of blanks made one, eleven passes in a row.
 void joinLinesAndBlanks(QString &text);
 
+// The normalised copy of a verse note or of the general notes that is kept beside it: a
+// single blank for an empty note.
+QString noteSearchCopy(const QString &note);
+
 } // namespace velnora

@@ -63,11 +63,6 @@ QString notesCaption(NotesMode mode, const QString &appendixNumber)
     return QStringLiteral("Your Notes");
 }
 
-QString noteSearchCopy(const QString &note)
-{
-    return makeSearchText(QLatin1Char(' ') + note + QLatin1Char(' '));
-}
-
 QString noteForBox(const QString &stored)
 {
     QString text = stored;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SearchText.h"
+
 #include <QString>
 
 namespace velnora {
@@ -24,9 +26,6 @@ QString appendixNotesQuery(const QString &appendixNumber);
 
 // The caption of the dialog in a mode; the appendix number only counts for appendix notes.
 QString notesCaption(NotesMode mode, const QString &appendixNumber = {});
-
-// The normalised copy of a note that the search reads: a single blank for an empty note.
-QString noteSearchCopy(const QString &note);
 
 // A stored note as a text box takes it (each CR LF one line break), and the raw text of a
 // box's document (paragraphs separated by U+2029) as it is stored, each line break CR LF as

@@ -1,0 +1,534 @@
+#include "PersonalBackup.h"
+
+#include "Database.h"
+#include "SearchText.h"
+#include "Transaction.h"
+#include "VbConvert.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QTemporaryFile>
+#include <QVariant>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace velnora {
+
+namespace {
+
+const QString articleTables[] = {QStringLiteral("Articles"), QStringLiteral("Articles1")};
+
+// Rows outside the index collections.
+const QLatin1String personalRow("(Ind IS NULL OR Ind <> 'Y')");
+
+struct BackupTable
+{
+    QString name;
+    QStringList columns;
+};
+
+const QList<BackupTable> &backupTables()
+{
+    static const QList<BackupTable> tables = {
+        {QStringLiteral("YourNotes"),
+         {QStringLiteral("Sura"), QStringLiteral("Verse"), QStringLiteral("YourNotes")}},
+        {QStringLiteral("Articles"),
+         {QStringLiteral("Articles"), QStringLiteral("Sura"), QStringLiteral("Verse"),
+          QStringLiteral("Words")}},
+        {QStringLiteral("Articles1"),
+         {QStringLiteral("Articles"), QStringLiteral("Sura"), QStringLiteral("Verse"),
+          QStringLiteral("Words")}},
+    };
+    return tables;
+}
+
+bool fail(const QString &message, QString *error)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+// A Sura or Verse of a backup row as a whole number; anything else gives nothing.
+std::optional<qint64> wholeNumber(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
+        return value.toLongLong();
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    const qint64 whole = wholePart<qint64>(number);
+    if (!ok || double(whole) != number)
+        return std::nullopt;
+    return whole;
+}
+
+struct NoteRow
+{
+    qint64 sura = 0;
+    qint64 verse = 0;
+    QString note;
+};
+
+struct ArticleRow
+{
+    QVariant articles;
+    qint64 sura = 0;
+    qint64 verse = 0;
+    QVariant words;
+};
+
+struct BackupContent
+{
+    QList<NoteRow> notes;
+    QList<ArticleRow> articles[2]; // Articles, Articles1
+    int namingNoVerse = 0;         // rows whose Sura or Verse is no whole number
+};
+
+int column(const Statement &rows, const QString &name)
+{
+    for (int i = 0; i < rows.columnCount(); ++i) {
+        if (rows.columnName(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Runs a query of the backup and hands each row to `take`; rows whose Sura or Verse is no
+// whole number are left out and counted, those without text only when `textNeeded` is false.
+template <typename Take>
+bool readRows(Database &backup, const QString &sql, const QString &textColumn, bool textNeeded,
+              int *namingNoVerse, Take take, QString *error)
+{
+    Statement rows = backup.prepare(sql, error);
+    if (!rows.isValid())
+        return false;
+    const int sura = column(rows, QStringLiteral("Sura"));
+    const int verse = column(rows, QStringLiteral("Verse"));
+    const int text = column(rows, textColumn);
+    while (rows.next()) {
+        if (textNeeded && rows.value(text).toString().isEmpty())
+            continue;
+        const auto s = wholeNumber(rows.value(sura));
+        const auto v = wholeNumber(rows.value(verse));
+        if (s && v)
+            take(*s, *v, rows.value(text), rows);
+        else
+            ++*namingNoVerse;
+    }
+    if (rows.hasError())
+        return fail(rows.error(), error);
+    return true;
+}
+
+bool readBackup(Database &backup, BackupContent *content, QString *error)
+{
+    if (!readRows(
+            backup, QStringLiteral("Select * from YourNotes order by sura,verse"),
+            QStringLiteral("YourNotes"), true, &content->namingNoVerse,
+            [&](qint64 s, qint64 v, const QVariant &note, const Statement &) {
+                content->notes.append({s, v, note.toString()});
+            },
+            error))
+        return false;
+    for (int t = 0; t < 2; ++t) {
+        if (!readRows(
+                backup,
+                QStringLiteral("Select * from ") + articleTables[t] +
+                    QStringLiteral(" order by sura, verse"),
+                QStringLiteral("Words"), false, &content->namingNoVerse,
+                [&](qint64 s, qint64 v, const QVariant &words, const Statement &rows) {
+                    content->articles[t].append(
+                        {rows.value(column(rows, QStringLiteral("Articles"))), s, v, words});
+                },
+                error))
+            return false;
+    }
+    return true;
+}
+
+// Runs a prepared statement once more with new values.
+bool run(Statement &statement, const QVariantList &values, QString *error)
+{
+    statement.reset();
+    if (!statement.bindAll(values) || !statement.exec())
+        return fail(statement.error(), error);
+    return true;
+}
+
+bool prepared(Database &db, Statement *statement, const QString &sql, QString *error)
+{
+    *statement = db.prepare(sql, error);
+    return statement->isValid();
+}
+
+// Writes verse notes and their normalised copies.
+class NoteWriter
+{
+public:
+    bool prepare(Database &db, QString *error)
+    {
+        return prepared(db, &m_note,
+                        QStringLiteral("UPDATE Lumtex SET YourNotes=?1 WHERE sura=?2 AND verse=?3"),
+                        error) &&
+               prepared(db, &m_copy,
+                        QStringLiteral("UPDATE Lumtex1 SET YourNotes=?1 WHERE sura=?2 AND "
+                                       "verse=?3"),
+                        error);
+    }
+    bool write(qint64 sura, qint64 verse, const QString &note, QString *error)
+    {
+        return run(m_note, {note, sura, verse}, error) &&
+               run(m_copy, {noteSearchCopy(note), sura, verse}, error);
+    }
+
+private:
+    Statement m_note;
+    Statement m_copy;
+};
+
+bool insertArticles(Database &db, const QString &table, const QList<ArticleRow> &rows,
+                    QString *error)
+{
+    Statement insert;
+    if (!prepared(db, &insert,
+                  QStringLiteral("INSERT INTO ") + table +
+                      QStringLiteral(" (Articles, Sura, Verse, Words) VALUES (?1, ?2, ?3, ?4)"),
+                  error))
+        return false;
+    for (const ArticleRow &row : rows) {
+        if (!run(insert, {row.articles, row.sura, row.verse, row.words}, error))
+            return false;
+    }
+    return true;
+}
+
+bool isNoteRow(const ArticleRow &row)
+{
+    return row.sura == 0;
+}
+
+bool noTriggers(Database &db, QString *error)
+{
+    const QVariant count = db.scalar(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger','view')"), {},
+        error);
+    if (!count.isValid())
+        return false;
+    if (count.toLongLong() > 0)
+        return fail(QStringLiteral("it holds triggers or views."), error);
+    return true;
+}
+
+bool checkBackupTables(Database &backup, QString *error)
+{
+    for (const BackupTable &table : backupTables()) {
+        QString reason;
+        const QVariant type = backup.scalar(
+            QStringLiteral("SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE"),
+            {table.name}, &reason);
+        if (!reason.isEmpty())
+            return fail(reason, error);
+        if (type.toString() != QLatin1String("table"))
+            return fail(QStringLiteral("it has no table %1.").arg(table.name), error);
+        Statement info =
+            backup.prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(?1)"), &reason);
+        if (!info.isValid() || !info.bind(1, table.name))
+            return fail(reason, error);
+        QStringList present;
+        while (info.next())
+            present << info.value(0).toString();
+        for (const QString &wanted : table.columns) {
+            if (!present.contains(wanted, Qt::CaseInsensitive))
+                return fail(QStringLiteral("its table %1 has no column %2; it may have been "
+                                           "made by an older program.")
+                                .arg(table.name, wanted),
+                            error);
+        }
+    }
+    return true;
+}
+
+QString canonical(const QString &path)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return resolved.isEmpty() ? QFileInfo(path).absoluteFilePath() : resolved;
+}
+
+// Reads the whole backup, then applies it to the language database in one transaction.
+template <typename Apply>
+bool applyBackup(Database &language, Database &backup, QString *error, Apply apply)
+{
+    BackupContent content;
+    if (!readBackup(backup, &content, error))
+        return false;
+    Transaction transaction(language);
+    if (!transaction.isActive())
+        return fail(transaction.error(), error);
+    return apply(content) && transaction.commit(error);
+}
+
+bool deleteTopics(Database &language, const QString &table, QString *error)
+{
+    return language.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") +
+                             personalRow + QStringLiteral(" AND (Sura IS NULL OR Sura <> 0)"),
+                         {}, error);
+}
+
+bool mergeContent(Database &language, const BackupContent &content, int *leftOut, QString *error)
+{
+    *leftOut = content.namingNoVerse;
+    Statement present;
+    NoteWriter notes;
+    if (!prepared(language, &present,
+                  QStringLiteral("SELECT YourNotes FROM Lumtex WHERE sura=?1 AND verse=?2"),
+                  error) ||
+        !notes.prepare(language, error))
+        return false;
+    for (const NoteRow &row : content.notes) {
+        present.reset();
+        if (!present.bindAll({row.sura, row.verse}))
+            return fail(present.error(), error);
+        if (!present.next()) {
+            if (present.hasError())
+                return fail(present.error(), error);
+            ++*leftOut;
+            continue;
+        }
+        const QString note = present.value(0).toString();
+        present.reset();
+        // A note merged before is not added again.
+        const QString added =
+            QStringLiteral("\r\n") + noteSeparator() + QStringLiteral("\r\n") + row.note;
+        if (note == row.note || note.endsWith(added))
+            continue;
+        if (!notes.write(row.sura, row.verse, note + added, error))
+            return false;
+    }
+
+    for (int t = 0; t < 2; ++t) {
+        // The same topic at the same verse; other topics at that verse do not count.
+        Statement held;
+        if (!prepared(language, &held,
+                      QStringLiteral("SELECT count(*) FROM ") + articleTables[t] +
+                          QStringLiteral(" WHERE Articles IS ?1 AND Sura=?2 AND Verse=?3"),
+                      error))
+            return false;
+        QList<ArticleRow> added;
+        for (const ArticleRow &row : content.articles[t]) {
+            if (isNoteRow(row))
+                continue;
+            held.reset();
+            if (!held.bindAll({row.articles, row.sura, row.verse}) || !held.next())
+                return fail(held.error(), error);
+            if (held.value(0).toLongLong() == 0)
+                added.append(row);
+        }
+        held.reset();
+        if (!insertArticles(language, articleTables[t], added, error))
+            return false;
+    }
+    return true;
+}
+
+bool restoreContent(Database &language, const BackupContent &content, QString *error)
+{
+    NoteWriter notes;
+    if (!notes.prepare(language, error))
+        return false;
+    for (const NoteRow &row : std::as_const(content.notes)) {
+        if (!notes.write(row.sura, row.verse, row.note, error))
+            return false;
+    }
+
+    for (int t = 0; t < 2; ++t) {
+        const QString &table = articleTables[t];
+        if (!deleteTopics(language, table, error))
+            return false;
+        Statement noteText;
+        if (!prepared(language, &noteText,
+                      QStringLiteral("UPDATE ") + table +
+                          QStringLiteral(" SET Words=?1 WHERE Articles=?2 AND Sura=0 AND "
+                                         "Verse=0 AND ") +
+                          personalRow,
+                      error))
+            return false;
+        QList<ArticleRow> topics;
+        for (const ArticleRow &row : std::as_const(content.articles[t])) {
+            if (!isNoteRow(row))
+                topics.append(row);
+            else if (row.verse == 0 && !run(noteText, {row.words, row.articles}, error))
+                return false;
+        }
+        if (!insertArticles(language, table, topics, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString noteSeparator()
+{
+    return QString(39, QLatin1Char('*'));
+}
+
+bool openBackup(Database &backup, const QString &path, QString *error)
+{
+    QString reason;
+    if (!backup.openForeign(path, &reason))
+        return fail(reason, error);
+    if (!checkBackupTables(backup, &reason)) {
+        backup.close();
+        return fail(QStringLiteral("\"%1\" is not a backup of notes and topics: %2")
+                        .arg(QDir::toNativeSeparators(path), reason),
+                    error);
+    }
+    return true;
+}
+
+bool mergeBackup(Database &language, Database &backup, int *leftOut, QString *error)
+{
+    return applyBackup(language, backup, error, [&](const BackupContent &content) {
+        return mergeContent(language, content, leftOut, error);
+    });
+}
+
+bool restoreBackup(Database &language, Database &backup, QString *error)
+{
+    return applyBackup(language, backup, error, [&](const BackupContent &content) {
+        return restoreContent(language, content, error);
+    });
+}
+
+bool eraseCollection(Database &language, QString *error)
+{
+    Transaction transaction(language);
+    if (!transaction.isActive())
+        return fail(transaction.error(), error);
+    if (!language.exec(QStringLiteral("UPDATE Lumtex1 SET YourNotes=?1 WHERE EXISTS (SELECT 1 "
+                                      "FROM Lumtex WHERE Lumtex.sura=Lumtex1.sura AND "
+                                      "Lumtex.verse=Lumtex1.verse AND Lumtex.YourNotes <> '')"),
+                       {noteSearchCopy(QString())}, error) ||
+        !language.exec(QStringLiteral("UPDATE Lumtex SET YourNotes='' WHERE YourNotes <> ''"), {},
+                       error))
+        return false;
+    for (const QString &table : articleTables) {
+        if (!deleteTopics(language, table, error))
+            return false;
+    }
+    return transaction.commit(error);
+}
+
+bool writeBackup(Database &language, const QString &templatePath, const QString &installFolder,
+                 const QString &target, QString *error)
+{
+    const QFileInfo info(target);
+    if (info.isDir())
+        return fail(QStringLiteral("\"%1\" is a folder.").arg(QDir::toNativeSeparators(target)),
+                    error);
+    if (info.exists()) {
+        const QString file = canonical(target);
+        const QString folder = canonical(installFolder) + QLatin1Char('/');
+        if (file == canonical(language.path()) || file.startsWith(folder))
+            return fail(QStringLiteral("\"%1\" is a file of the program; a backup is never "
+                                       "written over it.")
+                            .arg(QDir::toNativeSeparators(target)),
+                        error);
+    }
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return fail(QStringLiteral("The folder \"%1\" does not exist.")
+                        .arg(QDir::toNativeSeparators(info.absolutePath())),
+                    error);
+
+    QString reason;
+    Database pattern;
+    if (!pattern.openForeign(templatePath, &reason) || !checkBackupTables(pattern, &reason) ||
+        !noTriggers(pattern, &reason))
+        return fail(QStringLiteral("The backup template \"%1\" cannot be used: %2")
+                        .arg(QDir::toNativeSeparators(templatePath), reason),
+                    error);
+
+    QTemporaryFile staging(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                           QStringLiteral(".XXXXXX"));
+    if (!staging.open())
+        return fail(QStringLiteral("\"%1\" cannot be written: %2.")
+                        .arg(QDir::toNativeSeparators(target), staging.errorString()),
+                    error);
+    staging.close();
+    {
+        Database copy;
+        if (!copy.open(staging.fileName(), QString(), &reason) || !pattern.copyTo(copy, &reason))
+            return fail(reason, error);
+        Transaction transaction(copy);
+        if (!transaction.isActive())
+            return fail(transaction.error(), error);
+        for (const BackupTable &table : backupTables()) {
+            if (!copy.exec(QStringLiteral("DELETE FROM ") + table.name, {}, error))
+                return false;
+        }
+
+        Statement insertNote;
+        Statement notes;
+        if (!prepared(copy, &insertNote,
+                      QStringLiteral("INSERT INTO YourNotes (Sura, Verse, YourNotes) VALUES "
+                                     "(?1, ?2, ?3)"),
+                      error) ||
+            !prepared(language, &notes,
+                      QStringLiteral("SELECT sura, verse, YourNotes FROM Lumtex WHERE "
+                                     "YourNotes <> '' ORDER BY sura, verse"),
+                      error))
+            return false;
+        while (notes.next()) {
+            if (!run(insertNote, {notes.value(0), notes.value(1), notes.value(2)}, error))
+                return false;
+        }
+        if (notes.hasError())
+            return fail(notes.error(), error);
+
+        for (const QString &table : articleTables) {
+            Statement insert;
+            Statement rows;
+            if (!prepared(copy, &insert,
+                          QStringLiteral("INSERT INTO ") + table +
+                              QStringLiteral(" (Articles, Sura, Verse, Words) VALUES (?1, ?2, "
+                                             "?3, ?4)"),
+                          error) ||
+                !prepared(language, &rows,
+                          QStringLiteral("SELECT Articles, Sura, Verse, Words FROM ") + table +
+                              QStringLiteral(" WHERE ") + personalRow +
+                              QStringLiteral(" ORDER BY Sura, Verse, ID"),
+                          error))
+                return false;
+            while (rows.next()) {
+                if (!run(insert, {rows.value(0), rows.value(1), rows.value(2), rows.value(3)},
+                         error))
+                    return false;
+            }
+            if (rows.hasError())
+                return fail(rows.error(), error);
+        }
+        if (!transaction.commit(error))
+            return false;
+    }
+
+    if (std::rename(QFile::encodeName(staging.fileName()).constData(),
+                    QFile::encodeName(target).constData()) != 0)
+        return fail(QStringLiteral("\"%1\" cannot be replaced: %2.")
+                        .arg(QDir::toNativeSeparators(target),
+                             QString::fromLocal8Bit(std::strerror(errno))),
+                    error);
+    // Logs left beside an earlier file of that name would be replayed into the new one.
+    for (const char *log : {"-journal", "-wal", "-shm"})
+        QFile::remove(target + QLatin1String(log));
+    staging.setAutoRemove(false);
+    return true;
+}
+
+} // namespace velnora
