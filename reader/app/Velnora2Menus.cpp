@@ -275,7 +275,10 @@ void Velnora2Launchers::articleEditor()
 void Velnora2Launchers::backup()
 {
     setCurrentMainWindow(m_window);
-    showOwned(singleWindow<frmBR>(), m_window);
+    frmBR *window = singleWindow<frmBR>();
+    if (!window->isVisible())
+        centreOnOwner(window, m_window);
+    showOwned(window, m_window);
 }
 
 void Velnora2Launchers::displaySettings()

@@ -125,6 +125,7 @@ frmPFile::frmPFile(QWidget *parent)
     // The verse blocks bring their own fonts; typed text is not bold like the window's.
     QFont previewFont(QStringLiteral("Times New Roman"));
     previewFont.setPointSizeF(10.5);
+    previewFont.setBold(false);
     m_rtf->setFont(previewFont);
     (new QVBoxLayout(frame3))->addWidget(m_rtf);
     buildPopupMenu();
@@ -134,6 +135,7 @@ frmPFile::frmPFile(QWidget *parent)
     m_text1->setObjectName(QStringLiteral("Text1"));
     QFont pathFont(QStringLiteral("Arial"));
     pathFont.setPointSizeF(9);
+    pathFont.setBold(false);
     m_text1->setFont(pathFont);
     QPushButton *browseButton = makeButton(frame4, "Command1", "Browse");
     QPushButton *save = makeButton(frame4, "Command3", "Save to File");

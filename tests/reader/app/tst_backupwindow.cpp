@@ -318,6 +318,9 @@ private Q_SLOTS:
 
     void cancelAndEscHide()
     {
+        const QPoint offset =
+            m_backup->frameGeometry().center() - m_window->frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 8, "the window opens centred on its main window");
         QTest::mouseClick(child<QPushButton>(m_backup, "Command3"), Qt::LeftButton);
         QVERIFY(m_backup->isHidden());
         m_window->menuBar()->findChild<QAction *>(QStringLiteral("mnuBR"))->trigger();

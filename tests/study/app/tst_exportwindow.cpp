@@ -181,6 +181,9 @@ private Q_SLOTS:
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
         QCOMPARE(text.contains(QStringLiteral("Your PersonalNotes")), notes);
         QVERIFY(m_app->dialogs.calls.isEmpty());
+        // The verses keep the stored formats, not the window's bold.
+        QVERIFY(m_export->rtf()->find(QStringLiteral("[") + tags.first()) >= 0);
+        QVERIFY(!m_export->rtf()->textCursor().charFormat().font().bold());
     }
 
     void theWholeBook()
