@@ -275,7 +275,9 @@ template <typename Match> QString removeWords(const QString &rtf, Match match)
     return applySplices(rtf, splices);
 }
 
-template <typename Wrap> QString wrapTerm(const QString &rtf, const QString &term, Wrap wrap)
+template <typename Wrap>
+QString wrapTerm(const QString &rtf, const QString &term, Wrap wrap,
+                 Qt::CaseSensitivity cs = Qt::CaseInsensitive)
 {
     if (term.isEmpty())
         return rtf;
@@ -283,7 +285,7 @@ template <typename Wrap> QString wrapTerm(const QString &rtf, const QString &ter
     forEachSegment(rtf, Place::Text, [&](const Segment &s) {
         qsizetype from = 0;
         qsizetype hit;
-        while ((hit = s.text.indexOf(term, from, Qt::CaseInsensitive)) >= 0) {
+        while ((hit = s.text.indexOf(term, from, cs)) >= 0) {
             const qsizetype last = hit + term.size() - 1;
             splices.append(
                 {s.begins[hit], s.ends[last],
@@ -436,6 +438,16 @@ QString rtfEmphasizeTerm(const QString &rtf, const QString &term)
             out = QStringLiteral("\\ab ") + out + QStringLiteral("\\ab0 ");
         return out;
     });
+}
+
+QString rtfCapitalizeTerm(const QString &rtf, const QString &term)
+{
+    return wrapTerm(
+        rtf, term,
+        [](const Segment &, QStringView visible, QStringView) {
+            return rtfEscapeText(visible.toString().toUpper());
+        },
+        Qt::CaseSensitive);
 }
 
 QString rtfHighlightTerm(const QString &rtf, const QString &term, int colorIndex)

@@ -43,6 +43,10 @@ QString rtfReplaceFontName(const QString &rtf, const QString &from, const QStrin
 // \ab is off gets "\ab" and "\ab0" beside them, as those letters take their bold from it.
 QString rtfEmphasizeTerm(const QString &rtf, const QString &term);
 
+// Every occurrence of `term` in the document text, in exactly its letter case, written
+// in capitals; nothing else of its format changes.
+QString rtfCapitalizeTerm(const QString &rtf, const QString &term);
+
 // Every occurrence of `term` in the document text (letter case ignored) between
 // "\highlightN " and "\highlight0 ", N being a colour-table index; where another
 // highlight was in effect it resumes after the term.

@@ -26,10 +26,13 @@ bool highlightMatchesOn()
     return ok && value == 1;
 }
 
-// A setting that cannot be read as a truth value turns its emphasis off.
-bool settingOn(ReaderKey key)
+// A setting that cannot be read as a truth value turns its emphasis on or off as the
+// caller says.
+bool settingOn(ReaderKey key, bool unreadableOn = false)
 {
-    return vbTruth(readerSetting(key));
+    bool readable = false;
+    const bool on = vbTruth(readerSetting(key), &readable);
+    return readable ? on : unreadableOn;
 }
 
 ColorValue highlightColor()
@@ -39,11 +42,11 @@ ColorValue highlightColor()
 
 } // namespace
 
-EmphasisStyle emphasisStyleFromSettings()
+EmphasisStyle emphasisStyleFromSettings(bool unreadableOn)
 {
     EmphasisStyle style;
-    style.capitalsBold = settingOn(ReaderKey::opHM0);
-    if (settingOn(ReaderKey::frmHU))
+    style.capitalsBold = settingOn(ReaderKey::opHM0, unreadableOn);
+    if (settingOn(ReaderKey::frmHU, unreadableOn))
         style.highlight = highlightColor();
     return style;
 }
@@ -120,10 +123,7 @@ QString Velnora2Emphasis::dosomefunc(const QString &rtf) const
     const EmphasisStyle style = emphasisStyleFromSettings();
     if (!style.capitalsBold)
         return rtf;
-    QString out = rtf;
-    for (const QString &word : words)
-        out = emphasizeTermInRtf(out, word, style);
-    return out;
+    return emphasizeTermsInRtf(rtf, words, style);
 }
 
 QString Velnora2Emphasis::docolor(const QString &rtf, const QString &term) const

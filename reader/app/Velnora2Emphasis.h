@@ -12,9 +12,10 @@ namespace velnora {
 class Velnora2;
 
 // The emphasis the display settings ask for: capitals and bold (opHM0), and the colour
-// of the display settings' highlight list (frmHU); a setting that cannot be read as a
-// truth value is off. The reading pane and the article editor's "Word" use it.
-EmphasisStyle emphasisStyleFromSettings();
+// of the display settings' highlight list (frmHU). A setting that cannot be read as a
+// truth value is off for the reading pane and the article editor's "Word", on for the
+// panes of the results window (`unreadableOn`).
+EmphasisStyle emphasisStyleFromSettings(bool unreadableOn = false);
 
 // The term emphasis of a main window's reading pane: the words of a search shown in the
 // window, or those of the highlight dialog, stand out in every block the renderer shows,

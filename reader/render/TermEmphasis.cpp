@@ -26,4 +26,13 @@ QString emphasizeTermInRtf(const QString &rtf, const QString &term, const Emphas
     return out;
 }
 
+QString emphasizeTermsInRtf(const QString &rtf, const QStringList &terms,
+                            const EmphasisStyle &style)
+{
+    QString out = rtf;
+    for (const QString &term : terms)
+        out = emphasizeTermInRtf(out, term, style);
+    return out;
+}
+
 } // namespace velnora

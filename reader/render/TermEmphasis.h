@@ -3,6 +3,7 @@
 #include "ColorValue.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,5 +27,9 @@ QString withoutGod(const QString &term);
 // was not bold already; then the term highlighted in the style's colour. An empty term
 // changes nothing but the spacing codes.
 QString emphasizeTermInRtf(const QString &rtf, const QString &term, const EmphasisStyle &style);
+
+// Each term in turn, as above: the emphasis of all of them accumulates.
+QString emphasizeTermsInRtf(const QString &rtf, const QStringList &terms,
+                            const EmphasisStyle &style);
 
 } // namespace velnora

@@ -23,6 +23,18 @@ constexpr int mostSpaces = 100;
 // Blocks stored as the text of another document, each inside the other.
 constexpr int deepestWrapping = 4;
 
+int roundedSpaces(qint64 value)
+{
+    return int(std::clamp<qint64>(value, 0, mostSpaces));
+}
+
+std::function<QString(ReaderKey)> storedSetting()
+{
+    return [](ReaderKey key) {
+        return readerSetting(key);
+    };
+}
+
 } // namespace
 
 int spacesSetting(const QString &text)
@@ -59,11 +71,28 @@ VerseFormatOptions verseFormatOptions(const std::function<QString(ReaderKey)> &s
     return options;
 }
 
+VerseFormatOptions listPaneOptions(const std::function<QString(ReaderKey)> &setting,
+                                   bool oneLineSubtitle)
+{
+    VerseFormatOptions options;
+    options.listLayout = true;
+    options.footnoteSpaces = roundedSpaces(roundHalfEven(vbVal(setting(ReaderKey::txtFSpaces))));
+    options.subtitleOneLine =
+        oneLineSubtitle && setting(ReaderKey::checkSb1Line) == QLatin1String("1");
+    options.verseSpaces = roundedSpaces(vbInteger(setting(ReaderKey::numspaces)));
+    return options;
+}
+
+VerseFormatOptions readListPaneOptions(bool oneLineSubtitle)
+{
+    return listPaneOptions(storedSetting(), oneLineSubtitle);
+}
+
 VerseFormatOptions readVerseFormatOptions()
 {
     if (readerSetting(ReaderKey::VWSize).isEmpty())
         saveReaderSetting(ReaderKey::VWSize, QStringLiteral("10.5"));
-    return verseFormatOptions([](ReaderKey key) { return readerSetting(key); });
+    return verseFormatOptions(storedSetting());
 }
 
 QString unwrapRtfCode(const QString &rtf)
@@ -100,7 +129,8 @@ QString formatVerseBlock(const QString &rtf, int verse, const VerseFormatOptions
     const bool footnotesStay = verse == 0 || !options.hideFootnotes;
     if (!footnotesStay) {
         out = rtfCutFromWord(out, fs, footnoteCode);
-    } else if (options.footnoteSizeCode && verse != 0 && options.footnoteSpaces > 0) {
+    } else if ((options.footnoteSizeCode || options.listLayout) && verse != 0 &&
+               options.footnoteSpaces > 0) {
         out = rtfInsertAfterWord(out, fs, footnoteCode,
                                  QStringLiteral("\\par ").repeated(options.footnoteSpaces));
     }
@@ -119,7 +149,9 @@ QString formatVerseBlock(const QString &rtf, int verse, const VerseFormatOptions
         out = rtfMapWordParameter(out, u"afs", sizes);
     }
 
-    out = rtfInsertBeforeText(out, QLatin1Char('['), QStringLiteral("\\li1 "));
+    const QString indent = QStringLiteral("\\li1 ");
+    out = options.listLayout ? rtfInsertBeforeEveryText(out, QLatin1Char('['), indent)
+                             : rtfInsertBeforeText(out, QLatin1Char('['), indent);
     if (!options.font.isEmpty())
         out = rtfReplaceFontName(out, QStringLiteral("Times New Roman"), options.font);
     return out;

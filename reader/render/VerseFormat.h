@@ -27,6 +27,10 @@ struct VerseFormatOptions
     QString font;                        // replaces "Times New Roman" when not empty
     bool subtitleOneLine = false;        // the subtitle on one line
     int verseSpaces = 0;                 // empty lines after each verse of a page
+    // The layout of a pane that lists stored blocks (the results of a search): every "["
+    // indented, and the footnotes spaced whether or not a footnote size is set. The
+    // reading pane indents the verse's tag only and spaces the footnotes it sizes.
+    bool listLayout = false;
 };
 
 // The options from the reader's settings, each key read through `setting`:
@@ -37,6 +41,16 @@ VerseFormatOptions verseFormatOptions(const std::function<QString(ReaderKey)> &s
 // The same from the reader's settings store; an empty `VWSize` is first stored as
 // "10.5".
 VerseFormatOptions readVerseFormatOptions();
+
+// The options of a pane that lists the hits of a search, each key read through
+// `setting`: `txtFSpaces` empty paragraphs before the footnotes (the number the text
+// begins with) and `numspaces` lines after each block (the text as a whole number; 0
+// when it is none), each to the nearest whole number; the subtitle on one line when
+// `oneLineSubtitle` and `checksb1line` is "1". No display sizes, font or footnote hiding.
+VerseFormatOptions listPaneOptions(const std::function<QString(ReaderKey)> &setting,
+                                   bool oneLineSubtitle);
+// The same from the reader's settings store.
+VerseFormatOptions readListPaneOptions(bool oneLineSubtitle);
 
 // The RTF size code of a point size: twice its value, a half rounded to the even
 // whole number. Nothing for empty text or a size that is no positive number.

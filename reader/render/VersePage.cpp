@@ -32,6 +32,12 @@ void renderVersePage(QTextDocument *pane, const QList<StoredVerse> &verses,
 {
     pane->clear();
     QTextCursor cursor(pane);
+    insertVerses(cursor, verses, options, multiVerse, emphasis);
+}
+
+void insertVerses(QTextCursor &cursor, const QList<StoredVerse> &verses,
+                  const VerseFormatOptions &options, bool multiVerse, const BlockEmphasis &emphasis)
+{
     // One edit for the whole page, so the pane lays itself out once rather than per verse.
     cursor.beginEditBlock();
     bool first = true;
@@ -46,6 +52,21 @@ void renderVersePage(QTextDocument *pane, const QList<StoredVerse> &verses,
             for (int i = 0; i < options.verseSpaces; ++i)
                 cursor.insertBlock();
         }
+    }
+    cursor.endEditBlock();
+}
+
+void insertStoredBlocks(QTextCursor &cursor, const QStringList &blocks)
+{
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const QString &rtf : blocks) {
+        QTextDocument block;
+        readRtf(rtf, &block);
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+        insertDocument(cursor, block);
     }
     cursor.endEditBlock();
 }

@@ -4,9 +4,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class QTextCursor;
 class QTextDocument;
 
 namespace velnora {
@@ -33,5 +35,15 @@ void prepareVerseDocument(QTextDocument *document, const StoredVerse &verse,
 void renderVersePage(QTextDocument *pane, const QList<StoredVerse> &verses,
                      const VerseFormatOptions &options, bool multiVerse,
                      const BlockEmphasis &emphasis = {});
+
+// The same at the cursor, in one edit: the first verse continues the cursor's line,
+// each further one starts a line of its own.
+void insertVerses(QTextCursor &cursor, const QList<StoredVerse> &verses,
+                  const VerseFormatOptions &options, bool multiVerse,
+                  const BlockEmphasis &emphasis = {});
+
+// Stored blocks at the cursor as they are stored, with no layout, each on a line of
+// its own after the first, in one edit.
+void insertStoredBlocks(QTextCursor &cursor, const QStringList &blocks);
 
 } // namespace velnora

@@ -1,8 +1,10 @@
 #include "SearchWindows.h"
 
 #include "MainWindowSearch.h"
+#include "SearchOutcome.h"
 #include "ThemedWindows.h"
 #include "VNSearch.h"
+#include "VNSearch22.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 
@@ -33,6 +35,23 @@ void searchSelectedText(const QString &text)
     shared->RunSearch();
 }
 
+VNSearch22 *openResultsWindow(const VNSearch *dialog, const SearchOutcome &outcome)
+{
+    auto *window = new VNSearch22();
+    window->getQSearch(outcome.results->snapshot().query);
+    window->setResults(outcome.results);
+    window->fill(outcome.request);
+    Velnora2 *main = currentMainWindow();
+    showOwned(window, main);
+    dialog->resizeVNSearch2(window);
+    if (main && main->windowState() == Qt::WindowNoState)
+        window->move(main->frameGeometry().topLeft());
+    window->raiseCascadeOffsets(main);
+    window->setWindowTitle(window->windowTitle() + QStringLiteral(" - ") +
+                           outcome.request.queryAsLeft());
+    return window;
+}
+
 void installSearchWindows()
 {
     MainWindowSearch &hooks = mainWindowSearch();
@@ -47,6 +66,9 @@ void installSearchWindows()
     };
     themedWindows().VNSearch = [] {
         return sharedSearchDialog();
+    };
+    themedWindows().VNSearch22 = [] {
+        return singleWindow<VNSearch22>();
     };
 }
 

@@ -4,7 +4,9 @@
 
 namespace velnora {
 
+struct SearchOutcome;
 class VNSearch;
+class VNSearch22;
 class Velnora2;
 
 // The program-wide search dialog that is never shown: created and loaded from the
@@ -19,6 +21,13 @@ VNSearch *openSearchDialog(Velnora2 *owner);
 
 // "&Search Selected Word/Phrase": the shared dialog, preset for the text, searches it.
 void searchSelectedText(const QString &text);
+
+// A search shown apart: a new results window with the search's hits, filled, shown owned
+// by the current main window and placed by the dialog that ran the search (the main
+// window's cascade offsets plus half the shared dialog's position; the main window's
+// top-left corner while that window is in its normal state), its caption naming the
+// query.
+VNSearch22 *openResultsWindow(const VNSearch *dialog, const SearchOutcome &outcome);
 
 // Fills the main window's search hooks with the search windows. The program and the tests
 // call it once before the first main window opens.

@@ -11,6 +11,7 @@
 #include "QueryCleanup.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
+#include "ResultsPaging.h"
 #include "SearchConfig.h"
 #include "SearchResults.h"
 #include "SearchWindows.h"
@@ -45,7 +46,6 @@ const char16_t noResultsMessage[] =
 const char16_t oneWordMessage[] =
     u"The search text should contain more than one word for Comprehensive Search of Multiple "
     u"Words within a block of verses.";
-const char16_t failedMessage[] = u"The search could not be completed: ";
 
 // The characters "Ignore Special Characters" ignores, and those the guard strips to see
 // whether anything else is left.
@@ -221,6 +221,7 @@ SearchOutcome VNSearch::searchApart(const QString &query)
     initialize();
     outcome.results->run(outcome.request);
     me_hide();
+    openResultsWindow(this, outcome);
     Q_EMIT searchedApart(outcome);
     finish(m_keptQuery);
     return outcome;
@@ -253,7 +254,7 @@ SearchOutcome VNSearch::searchIntoMainWindow(const QString &query)
     const DataControl *hits = m_results->dataControl(SearchText::Lumtex);
     Velnora2 *main = currentMainWindow();
     if (m_results->failed(SearchText::Lumtex)) {
-        outcome.message = QString::fromUtf16(failedMessage) + hits->lastError();
+        outcome.message = searchFailedMessage() + hits->lastError();
         inform(this, outcome.message);
     } else if (m_results->hitCount(SearchText::Lumtex) == 0) {
         outcome.message = QString::fromUtf16(noResultsMessage);

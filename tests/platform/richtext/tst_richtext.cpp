@@ -132,6 +132,8 @@ private Q_SLOTS:
     void replacesFontNameInFontTableOnly();
     void emphasizesTermsInTextOnly_data();
     void emphasizesTermsInTextOnly();
+    void capitalizesTermInItsLetterCase_data();
+    void capitalizesTermInItsLetterCase();
     void highlightsAndRemovesHighlights();
     void removesCharacterSpacing();
     void readsAndExtendsColourTable();
@@ -887,6 +889,37 @@ void TestRichText::emphasizesTermsInTextOnly_data()
     QTest::newRow("Latin term, \\ab off") << "\\rtlch\\ab0\\ltrch mercy"
                                           << "mercy"
                                           << "\\rtlch\\ab0\\ltrch \\b MERCY\\b0 ";
+}
+
+void TestRichText::capitalizesTermInItsLetterCase_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("exact letter case only") << "\\f0\\fs24 mercy, Mercy and mercy."
+                                            << "mercy"
+                                            << "\\f0\\fs24 MERCY, Mercy and MERCY.";
+    QTest::newRow("par is not a paragraph mark") << "\\f0\\fs24 a part\\par par"
+                                                 << "par"
+                                                 << "\\f0\\fs24 a PARt\\par PAR";
+    QTest::newRow("red is not the colour table") << "\\cf1 red\\cf0  reds"
+                                                 << "red"
+                                                 << "\\cf1 RED\\cf0  REDs";
+    QTest::newRow("a word of the font name") << "\\f0 New Roman"
+                                             << "Roman"
+                                             << "\\f0 New ROMAN";
+    QTest::newRow("escaped letter") << "caf\\'e9" << QString::fromUtf8("café") << "CAF\\'c9";
+    QTest::newRow("bold stays as it was") << "{\\b god} god"
+                                          << "god"
+                                          << "{\\b GOD} GOD";
+}
+
+void TestRichText::capitalizesTermInItsLetterCase()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, term);
+    QFETCH(QString, expected);
+    QCOMPARE(rtfCapitalizeTerm(doc(body), term), doc(expected));
 }
 
 void TestRichText::emphasizesTermsInTextOnly()

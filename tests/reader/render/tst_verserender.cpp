@@ -43,16 +43,21 @@ QString codeLikeBlock()
                           "Roman words.\\par\\fs20 *Note.\\par}");
 }
 
-VerseFormatOptions options(const QHash<QString, QString> &values)
+// Settings by their stored names, which compare without regard to letter case.
+std::function<QString(ReaderKey)> settingsFrom(const QHash<QString, QString> &values)
 {
-    // Stored names compare without regard to letter case.
-    return verseFormatOptions([&](ReaderKey key) {
+    return [values](ReaderKey key) {
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             if (it.key().compare(readerKeyName(key), Qt::CaseInsensitive) == 0)
                 return it.value();
         }
         return QString();
-    });
+    };
+}
+
+VerseFormatOptions options(const QHash<QString, QString> &values)
+{
+    return verseFormatOptions(settingsFrom(values));
 }
 
 // The paragraphs of a document joined by "|".
@@ -127,6 +132,9 @@ private Q_SLOTS:
     void blockHoldingRtfCode();
     void page();
     void pageStartingAtTheOpeningLine();
+    void listPaneLayout_data();
+    void listPaneLayout();
+    void listPaneIndentsEveryTag();
 };
 
 void TestVerseRender::sizeCodes_data()
@@ -389,6 +397,74 @@ void TestVerseRender::pageStartingAtTheOpeningLine()
     QCOMPARE(render({{storedBlock(6, 0), 0}, {storedBlock(6, 1), 1}}, values, pane, true),
              QStringLiteral("Subtitle one|subtitle two|[6:0] Verse 0 text.|*Note on 0."
                             "|Subtitle one|subtitle two|[6:1] Verse 1 text.|||*Note on 1."));
+}
+
+// The panes that list search hits: no display sizes, footnote spacing whatever the
+// footnote size, the one-line subtitle only where the pane allows it.
+void TestVerseRender::listPaneLayout_data()
+{
+    QTest::addColumn<QString>("fspaces");
+    QTest::addColumn<QString>("numspaces");
+    QTest::addColumn<bool>("oneLinePane");
+    QTest::addColumn<QString>("sb1line");
+    QTest::addColumn<QString>("lines");
+    const QString sub = QStringLiteral("Subtitle one|subtitle two|");
+    QTest::newRow("footnote spacing without a footnote size")
+        << "2"
+        << "0" << false << "0"
+        << sub + "[6:0] Verse 0 text.|*Note on 0.|" + sub + "[6:1] Verse 1 text.|||*Note on 1.";
+    QTest::newRow("halves to the even number")
+        << "2.5"
+        << "1.5" << false << "0"
+        << sub + "[6:0] Verse 0 text.|*Note on 0.|||" + sub + "[6:1] Verse 1 text.|||*Note on 1.||";
+    QTest::newRow("settings that are no numbers")
+        << "many"
+        << "x" << false << "0"
+        << sub + "[6:0] Verse 0 text.|*Note on 0.|" + sub + "[6:1] Verse 1 text.|*Note on 1.";
+    QTest::newRow("a huge number of lines is bounded")
+        << "0"
+        << "1e7" << false << "0"
+        << sub + "[6:0] Verse 0 text.|*Note on 0." + QString(100, QLatin1Char('|')) + "|" + sub +
+               "[6:1] Verse 1 text.|*Note on 1." + QString(100, QLatin1Char('|'));
+    QTest::newRow("subtitle on one line")
+        << "0"
+        << "0" << true << "1"
+        << "Subtitle one subtitle two|[6:0] Verse 0 text.|*Note on 0.|Subtitle one subtitle "
+           "two|[6:1] Verse 1 text.|*Note on 1.";
+    QTest::newRow("not in a pane without it")
+        << "0"
+        << "0" << false << "1"
+        << sub + "[6:0] Verse 0 text.|*Note on 0.|" + sub + "[6:1] Verse 1 text.|*Note on 1.";
+}
+
+void TestVerseRender::listPaneLayout()
+{
+    QFETCH(QString, fspaces);
+    QFETCH(QString, numspaces);
+    QFETCH(bool, oneLinePane);
+    QFETCH(QString, sb1line);
+    QFETCH(QString, lines);
+    const QHash<QString, QString> values{{QStringLiteral("txtFSpaces"), fspaces},
+                                         {QStringLiteral("numspaces"), numspaces},
+                                         {QStringLiteral("checksb1line"), sb1line},
+                                         {QStringLiteral("FNSize"), QStringLiteral("12")}};
+    QTextDocument pane;
+    renderVersePage(&pane, {{storedBlock(6, 0), 0}, {storedBlock(6, 1), 1}},
+                    listPaneOptions(settingsFrom(values), oneLinePane), true);
+    QCOMPARE(::lines(pane), lines);
+    // The stored sizes stay: the list takes no display size.
+    QCOMPARE(sizeAt(pane, QStringLiteral("Verse 1")), 10.5);
+}
+
+void TestVerseRender::listPaneIndentsEveryTag()
+{
+    const QString block = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Times New Roman;}}\\pard\\f0\\fs21 "
+        "[2:7] Verse.\\par\\fs20 *See [2:9].\\par}");
+    const VerseFormatOptions list = listPaneOptions([](ReaderKey) { return QString(); }, false);
+    QCOMPARE(formatVerseBlock(block, 7, list).count(QStringLiteral("\\li1 [")), 2);
+    // The reading pane indents the verse's own tag only.
+    QCOMPARE(formatVerseBlock(block, 7, options(firstUse)).count(QStringLiteral("\\li1 [")), 1);
 }
 
 QTEST_MAIN(TestVerseRender)

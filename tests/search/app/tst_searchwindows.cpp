@@ -4,6 +4,7 @@
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
 #include "MainWindowSearch.h"
+#include "NamedControl.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
@@ -12,6 +13,7 @@
 #include "SearchWindows.h"
 #include "SettingsStore.h"
 #include "VNSearch.h"
+#include "VNSearch22.h"
 #include "Velnora2.h"
 #include "Velnora2Emphasis.h"
 #include "Velnora2Renderer.h"
@@ -75,14 +77,6 @@ void writeCss(qint64 size)
 void click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-template <class T> T *child(QWidget *dialog, const char *name)
-{
-    T *w = dialog->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qWarning("no control %s", name);
-    return w;
 }
 
 QCheckBox *box(QWidget *dialog, const char *name)
@@ -229,13 +223,15 @@ void SearchWindowsTest::init()
 
 void SearchWindowsTest::cleanup()
 {
-    QList<QPointer<VNSearch>> dialogs;
+    QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<VNSearch *>(w);
             dialog && dialog != existingSingleWindow<VNSearch>())
-            dialogs.append(dialog);
+            windows.append(dialog);
+        if (qobject_cast<VNSearch22 *>(w))
+            windows.append(w);
     }
-    qDeleteAll(dialogs);
+    qDeleteAll(windows);
 }
 
 VNSearch *SearchWindowsTest::openDialog()

@@ -5,6 +5,7 @@
 #include "LanguageSchema.h"
 #include "PhraseSearch.h"
 #include "QueryCleanup.h"
+#include "ResultsPaging.h"
 #include "SearchRequest.h"
 #include "SearchResults.h"
 #include "SearchTerms.h"
@@ -91,6 +92,11 @@ private Q_SLOTS:
     void dialogClauseTexts();
     void phraseSqlFrame_data();
     void phraseSqlFrame();
+    void phraseSqlEveryText_data();
+    void phraseSqlEveryText();
+    void resultsPaging_data();
+    void resultsPaging();
+    void resultsCaptions();
     void hostileQueriesFindTheirLiteralText_data();
     void hostileQueriesFindTheirLiteralText();
     void scopeAndCategoriesLimitTheHits();
@@ -476,6 +482,153 @@ void SearchCoreTest::phraseSqlFrame()
     const SearchRequest request = planSearch(phrase, options, {});
     QCOMPARE(phraseSearchSql(text, request), sql);
     QVERIFY(categorySqlBuilder(request.way) == &phraseSearchSql);
+}
+
+// Every text in both orders, with a list of suras: the texts as they stand, the verse
+// texts with the qualified scope, the others with the bare scope or none.
+void SearchCoreTest::phraseSqlEveryText_data()
+{
+    QTest::addColumn<SearchText>("text");
+    QTest::addColumn<bool>("chronological");
+    QTest::addColumn<QString>("sql");
+    const QString test = QStringLiteral("'Moses',1)");
+    const QString qualified = QStringLiteral("and (Lumtex.sura =2 or Lumtex.sura=7)");
+    const QString bare = QStringLiteral("and (sura =2 or sura=7)");
+    const struct
+    {
+        const char *name;
+        SearchText text;
+        const char *chronological;
+        const char *actual;
+    } rows[] = {
+        {"verses", SearchText::Verses,
+         "Select Lumtex.sura,Lumtex.verse,Lumtex.Words from Lumtex,Q,SuraTable where "
+         "Lumtex.sura=Q.sura and Lumtex.verse=Q.verse and Lumtex.sura=SuraTable.ChOrder and "
+         "instr(1,Q.Words,%T%Q order by SuraTable.rvorder,Lumtex.verse",
+         "Select Lumtex.sura,Lumtex.verse,Lumtex.Words from Lumtex,Q where Lumtex.sura=Q.sura "
+         "and Lumtex.verse=Q.verse and instr(1,Q.Words,%T%Q order by Lumtex.sura,Lumtex.verse"},
+        {"verses with subtitles and footnotes", SearchText::Lumtex,
+         "Select Lumtex.sura,Lumtex.verse,Lumtex.Words from Lumtex,LumtexSch,SuraTable where "
+         "Lumtex.sura=SuraTable.chOrder and Lumtex.sura=LumtexSch.sura and "
+         "Lumtex.verse=LumtexSch.verse and instr(1,LumtexSch.Words,%T%Q order by "
+         "SuraTable.rvOrder,Lumtex.verse",
+         "Select Lumtex.sura,Lumtex.verse,Lumtex.Words from Lumtex,LumtexSch where "
+         "Lumtex.sura=LumtexSch.sura and Lumtex.verse=LumtexSch.verse and "
+         "instr(1,LumtexSch.Words,%T%Q order by Lumtex.sura,Lumtex.verse"},
+        {"verse notes", SearchText::VerseNotes,
+         "Select * from Lumtex,SuraTable where Lumtex.sura=SuraTable.chOrder and "
+         "instr(1,YourNotes,%T%Q order by SuraTable.rvOrder,verse",
+         "Select * from Lumtex where instr(1,YourNotes,%T%Q order by sura,verse"},
+        {"general notes", SearchText::GeneralNotes,
+         "Select * from Articles1 where (Sura=0 and Verse=0) and IsNull(Ind)=True and "
+         "instr(1,Words,%T%B",
+         "Select * from Articles1 where (Sura=0 and Verse=0) and IsNull(Ind)=True and "
+         "instr(1,Words,%T%B"},
+        {"subtitles", SearchText::Subtitles,
+         "Select * from Headers,SuraTable where Headers.sura=SuraTable.chOrder and "
+         "instr(1,header,%T%B order by SuraTable.rvOrder,verse",
+         "Select * from Headers where instr(1,header,%T%B order by sura,verse"},
+        {"footnotes", SearchText::Footnotes,
+         "Select * from Footers,SuraTable where Footers.sura=SuraTable.chOrder and "
+         "instr(1,footer,%T%B order by SuraTable.rvOrder,verse",
+         "Select * from Footers where instr(1,footer,%T%B order by sura,verse"},
+        {"pages", SearchText::Pages,
+         "Select * from Appendices where instr(1,Words,%T order by Appendix,ID",
+         "Select * from Appendices where instr(1,Words,%T order by Appendix,ID"},
+        {"titles", SearchText::Titles,
+         "Select * from SuraTable where instr(1,Title,%T order by rvOrder",
+         "Select * from SuraTable where instr(1,Title,%T order by ChOrder"},
+        {"glossary", SearchText::Glossary,
+         "Select * from GlosIndex where Title='Glossary' and instr(1,Content,%T order by "
+         "Title,Number",
+         "Select * from GlosIndex where Title='Glossary' and instr(1,Content,%T order by "
+         "Title,Number"},
+        {"index", SearchText::Index,
+         "Select * from GlosIndex where Title='Index' and instr(1,Content,%T order by "
+         "Title,Number",
+         "Select * from GlosIndex where Title='Index' and instr(1,Content,%T order by "
+         "Title,Number"},
+        {"topics", SearchText::Topics,
+         "Select * from Articles,SuraTable where Articles.sura=SuraTable.chOrder and "
+         "IsNull(Articles.Ind)=True and instr(1,Words,%T%B order by SuraTable.rvOrder,verse",
+         "Select * from Articles where IsNull(Ind)=True and instr(1,Words,%T%B order by "
+         "sura,verse"},
+    };
+    const auto expand = [&](const char *pattern) {
+        return QString::fromLatin1(pattern)
+            .replace(QStringLiteral("%T"), test)
+            .replace(QStringLiteral("%Q"), qualified)
+            .replace(QStringLiteral("%B"), bare);
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s, chronological", row.name)
+            << row.text << true << expand(row.chronological);
+        QTest::addRow("%s, actual order", row.name) << row.text << false << expand(row.actual);
+    }
+}
+
+void SearchCoreTest::phraseSqlEveryText()
+{
+    QFETCH(SearchText, text);
+    QFETCH(bool, chronological);
+    QFETCH(QString, sql);
+    SearchOptions options;
+    options.chronological = chronological;
+    options.scope = *parseSuraScope(ScopeOption::SpecifiedSuras, {}, {}, QStringLiteral("2, 7"));
+    options.categories = SearchCategories::all();
+    QCOMPARE(phraseSearchSql(text, planSearch(QStringLiteral("Moses"), options, {})), sql);
+}
+
+void SearchCoreTest::resultsPaging_data()
+{
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("none") << 0 << false << 0;
+    QTest::newRow("one") << 1 << true << 0;
+    QTest::newRow("499") << 499 << true << 0;
+    QTest::newRow("500: one block, no button") << 500 << false << 0;
+    QTest::newRow("501") << 501 << false << 2;
+    QTest::newRow("1000") << 1000 << false << 2;
+    QTest::newRow("1001") << 1001 << false << 3;
+    QTest::newRow("6000") << 6000 << false << 12;
+    QTest::newRow("6001") << 6001 << false << 13;
+    QTest::newRow("9000") << 9000 << false << 13;
+}
+
+void SearchCoreTest::resultsPaging()
+{
+    QFETCH(int, hits);
+    QFETCH(bool, direct);
+    QFETCH(int, buttons);
+    QCOMPARE(listsDirectly(hits), direct);
+    QCOMPARE(visiblePageButtons(hits), buttons);
+}
+
+void SearchCoreTest::resultsCaptions()
+{
+    // The blocks of the page buttons and their captions.
+    QCOMPARE(resultsBlockCaption(0), QStringLiteral("1 to 500"));
+    QCOMPARE(resultsBlockCaption(1), QStringLiteral("501-1000"));
+    QCOMPARE(resultsBlockCaption(11), QStringLiteral("5501-6000"));
+    QCOMPARE(resultsBlockCaption(12), QStringLiteral("6001-End"));
+    QCOMPARE(resultsBlock(2).first, 1001);
+    QCOMPARE(resultsBlock(2).last, 1500);
+    QCOMPARE(resultsBlock(12).last, 0);
+
+    QCOMPARE(matchedVersesHeader(730),
+             QString(45, QLatin1Char('*')) +
+                 QStringLiteral("\r\nTotal No. of Matched Verses: 730\r\n") +
+                 QString(45, QLatin1Char('*')) + QStringLiteral("\r\n"));
+    QCOMPARE(resultsGridCaption(SearchText::Pages, 3),
+             QStringLiteral("Proclamation, Introduction, Appendices etc.:: 3 Records"));
+    QCOMPARE(resultsGridCaption(SearchText::VerseNotes, 0),
+             QStringLiteral("My Notes (basic search): 0 (Verses)"));
+    QCOMPARE(resultsGridCaption(SearchText::GeneralNotes, 12),
+             QStringLiteral("My Notes: 12 (Other)"));
+    QCOMPARE(resultsGridCaption(SearchText::Verses, 1), QStringLiteral("Quran: 1 Records"));
+    QCOMPARE(resultsFailedCaption(SearchText::Topics),
+             QStringLiteral("Created Topics: the search failed"));
 }
 
 // Every searched table holds the same sample texts, verses in suras 1 and 2; a hostile
