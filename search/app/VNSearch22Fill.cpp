@@ -189,17 +189,31 @@ void VNSearch22::showBlock(PagedPane &paged, int button)
         paged.pane->setText(searchFailedMessage() + control->lastError());
         return;
     }
+    // The terms in capitals, in exactly their letter case, neither bold nor coloured: in
+    // the lines at the top as in each block.
+    const QStringList terms = pageEmphasis();
+    const auto capitalized = [&terms](QString text, auto capitalize) {
+        for (const QString &term : terms)
+            text = capitalize(text, term);
+        return text;
+    };
+
     // Without a result set there is no count to write between the two lines of stars.
     const int hits = rows->recordCount();
     writeHeader(paged.pane,
-                rows->hasResult() ? matchedVersesHeader(hits) : starLine() + starLine());
+                capitalized(rows->hasResult() ? matchedVersesHeader(hits) : starLine() + starLine(),
+                            [](QString text, const QString &term) {
+                                return text.replace(term, term.toUpper(), Qt::CaseSensitive);
+                            }));
 
     const ResultsBlock block = resultsBlock(button);
     const int last = block.last == 0 ? hits : std::min(block.last, hits);
     const int words = rows->fieldIndex(QStringLiteral("Words"));
     QStringList blocks;
     for (int position = block.first; position <= last; ++position)
-        blocks.append(rows->valueAt(position - 1, words).toString());
+        blocks.append(capitalized(
+            rows->valueAt(position - 1, words).toString(),
+            [](const QString &rtf, const QString &term) { return rtfCapitalizeTerm(rtf, term); }));
     QTextCursor cursor = endOf(paged.pane);
     insertStoredBlocks(cursor, blocks);
     // The rows stand at the first record past the block.
@@ -207,15 +221,6 @@ void VNSearch22::showBlock(PagedPane &paged, int button)
         rows->setAbsolutePosition(last + 1);
     else if (hits > 0)
         standPastTheEnd(rows);
-
-    // The terms in capitals, in exactly their letter case, neither bold nor coloured.
-    const QStringList terms = pageEmphasis();
-    if (!terms.isEmpty()) {
-        QString rtf = paged.pane->textRtf();
-        for (const QString &term : terms)
-            rtf = rtfCapitalizeTerm(rtf, term);
-        paged.pane->setTextRtf(rtf);
-    }
     paged.pane->moveCursor(QTextCursor::Start);
 }
 

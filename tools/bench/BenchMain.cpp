@@ -8,6 +8,7 @@
 #include "DivisionBench.h"
 #include "RenderBench.h"
 #include "RtfBench.h"
+#include "SearchBench.h"
 #include "StartBench.h"
 
 #include <QApplication>
@@ -104,9 +105,31 @@ int main(int argc, char *argv[])
         QStringLiteral("Runs of every figure (default: 5 builds and RTF passes, 11 renders "
                        "and starts)."),
         QStringLiteral("n"));
+    const QCommandLineOption queryOption(
+        QStringLiteral("query"),
+        QStringLiteral("The search to measure, as typed in the search dialog (default: "
+                       "Moses); \"+\", \"/\" and a backslash make it an operator search."),
+        QStringLiteral("text"), QStringLiteral("Moses"));
+    const QCommandLineOption wayOption(
+        QStringLiteral("way"),
+        QStringLiteral("The way of searching for --query when it is not chosen by the query: "
+                       "whole-words or ignore-special."),
+        QStringLiteral("way"));
     parser.addOption(installOption);
     parser.addOption(repsOption);
+    parser.addOption(queryOption);
+    parser.addOption(wayOption);
     parser.process(app);
+
+    SearchBenchQuery search;
+    search.query = parser.value(queryOption);
+    const QString way = parser.value(wayOption);
+    search.wholeWords = way == QLatin1String("whole-words");
+    search.ignoreSpecial = way == QLatin1String("ignore-special");
+    if (!way.isEmpty() && !search.wholeWords && !search.ignoreSpecial) {
+        std::fprintf(stderr, "velnora-bench: --way takes whole-words or ignore-special\n");
+        return 2;
+    }
 
     const QString installation = QDir(parser.value(installOption)).absolutePath();
     const int repetitions = parser.value(repsOption).toInt();
@@ -173,6 +196,11 @@ int main(int argc, char *argv[])
     QString divisionDetails;
     rows.append(measureDivision(reps(5), &divisionDetails));
     details.append(divisionDetails);
+
+    print(QStringLiteral("  search ...\n"));
+    QString searchDetails;
+    rows.append(measureSearch(built, search, reps(11), &searchDetails));
+    details.append(searchDetails);
 
     print(QStringLiteral("\n") + formatTable(rows) + QStringLiteral("\n"));
     for (const QString &line : details) {

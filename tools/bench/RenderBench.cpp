@@ -1,8 +1,8 @@
 #include "RenderBench.h"
 
 #include "BenchInstallation.h"
+#include "BenchMainWindow.h"
 #include "DataControl.h"
-#include "FakeDialogService.h"
 #include "ReaderSettings.h"
 #include "RichTextBox.h"
 #include "Velnora2.h"
@@ -15,7 +15,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <sqlite3.h>
@@ -114,25 +113,12 @@ QList<BenchRow> measureRender(const BenchInstallation &installation, int repetit
         QStringLiteral("Render one verse (2:%1, longest of sura 2) in `Msg2`").arg(longest.verse);
 
     // The main window works on the installation as the reader would, with no box opening.
-    qputenv("VELNORA_HOME", installation.folder().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", installation.configHome().toLocal8Bit());
-    qputenv("HOME", installation.home().toLocal8Bit());
-    // Every question is declined; the service stands in while it lives.
-    test::FakeDialogService answers;
-    answers.defaultAnswer = Answer::No;
-
-    auto *window = new Velnora2;
-    setCurrentMainWindow(window);
-    const auto close = qScopeGuard([window] {
-        setCurrentMainWindow(nullptr);
-        delete window;
-    });
-    if (!window->startUp()) {
+    const BenchMainWindow reader(installation);
+    Velnora2 *window = reader.window();
+    if (!window) {
         verse.note = page.note = QStringLiteral("the main window did not start");
         return {verse, page};
     }
-    window->showFirstTime();
-    QApplication::processEvents();
     RichTextBox *pane = window->Msg2();
 
     // One verse a page, at the longest verse.
@@ -169,7 +155,7 @@ QList<BenchRow> measureRender(const BenchInstallation &installation, int repetit
                                   "no pages of several verses yet)");
     }
     saveReaderSetting(ReaderKey::txtNV, QStringLiteral("1"));
-    if (const QStringList said = answers.messageTexts(); !said.isEmpty())
+    if (const QStringList said = reader.messages(); !said.isEmpty())
         *details += QStringLiteral("; the window said: ") + said.join(QStringLiteral(" / "));
     return {verse, page};
 }

@@ -127,6 +127,21 @@ void TestSqlDialect::instr_data()
     QTest::newRow("non-ASCII ignoring case") << "instr(1,'MÄRCHEN','ä',1)" << QVariant(2);
     QTest::newRow("non-ASCII binary") << "instr(1,'MÄRCHEN','ä',0)" << QVariant(0);
     QTest::newRow("positions in characters") << "instr(1,'ÄÖb','b')" << QVariant(3);
+    QTest::newRow("ASCII search after other letters") << "instr(1,'ÄÖ abc','b',0)" << QVariant(5);
+    QTest::newRow("start after other letters") << "instr(3,'ÄaÄa','a')" << QVariant(4);
+    QTest::newRow("beyond the basic plane counts two")
+        << QString::fromUtf8("instr(1,'\U0001F600b','b')") << QVariant(3);
+    QTest::newRow("start inside a pair of surrogates")
+        << QString::fromUtf8("instr(2,'\U0001F600b','b')") << QVariant(3);
+    QTest::newRow("ASCII ignoring case") << "instr(1,'The MERCY','mercy',1)" << QVariant(5);
+    QTest::newRow("ASCII ignoring case, not found")
+        << "instr(1,'The MERC','mercy',1)" << QVariant(0);
+    QTest::newRow("ASCII ignoring case after other letters")
+        << "instr(1,'Äbc MERCY','mercy',1)" << QVariant(5);
+    QTest::newRow("the long s folds to s")
+        << QString::fromUtf8("instr(1,'Mo\u017Fes','moses',1)") << QVariant(1);
+    QTest::newRow("a letter that folds to ASCII")
+        << QString::fromUtf8("instr(1,'a\u212A','k',1)") << QVariant(2);
     QTest::newRow("numbers as text") << "instr(1,12345,34)" << QVariant(3);
     QTest::newRow("built-in two arguments kept") << "instr('abc','c')" << QVariant(3);
     QTest::newRow("built-in empty search") << "instr('abc','')" << QVariant(1);

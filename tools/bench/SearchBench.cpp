@@ -1,0 +1,245 @@
+#include "SearchBench.h"
+
+#include "BenchInstallation.h"
+#include "BenchMainWindow.h"
+#include "CategorySql.h"
+#include "Database.h"
+#include "QueryCleanup.h"
+#include "ResultsPaging.h"
+#include "RichTextBox.h"
+#include "SearchOutcome.h"
+#include "SearchResults.h"
+#include "SearchWindows.h"
+#include "VNSearch22.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+
+namespace velnora::bench {
+
+namespace {
+
+// The columns the categories test, each once (the glossary and the index share theirs).
+const char *const searchedColumns[][2] = {
+    {"Q", "Words"},          {"LumtexSch", "Words"}, {"Lumtex", "YourNotes"},
+    {"Articles1", "Words"},  {"Headers", "header"},  {"Footers", "footer"},
+    {"Appendices", "Words"}, {"SuraTable", "Title"}, {"GlosIndex", "Content"},
+    {"Articles", "Words"},
+};
+
+double elapsedMs(const std::function<void()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The floor: every searched column scanned once for the text, counting the rows only.
+bool scanWithLike(sqlite3 *db, const QString &text, int *rows)
+{
+    QString pattern = text;
+    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    const QByteArray bound = (QLatin1Char('%') + pattern + QLatin1Char('%')).toUtf8();
+    *rows = 0;
+    for (const auto &column : searchedColumns) {
+        const QByteArray sql =
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2 LIKE ?1 ESCAPE '\\'")
+                .arg(QLatin1String(column[0]), QLatin1String(column[1]))
+                .toUtf8();
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            return false;
+        sqlite3_bind_text(stmt, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
+        const bool ok = sqlite3_step(stmt) == SQLITE_ROW;
+        if (ok)
+            *rows += sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// What the scan looks for: the phrase, or the first term the search tests.
+QString scannedText(const SearchRequest &request)
+{
+    if (request.way == SearchWay::Phrase)
+        return request.phrase;
+    for (const SearchTerm &term : request.terms.entries) {
+        if (term.isTested())
+            return term.text;
+    }
+    return {};
+}
+
+const char *const paneNames[] = {"Lumtexrtf", "Qnrtf", "rtfTopic"};
+
+// The panes' whole documents laid out and their visible parts painted.
+void settle(VNSearch22 *window)
+{
+    for (const char *name : paneNames) {
+        if (auto *pane = window->findChild<RichTextBox *>(QLatin1String(name))) {
+            pane->document()->documentLayout()->documentSize();
+            pane->viewport()->repaint();
+        }
+    }
+}
+
+QString wayName(SearchWay way)
+{
+    switch (way) {
+    case SearchWay::Phrase:
+        return QStringLiteral("Phrase search");
+    case SearchWay::Operator:
+        return QStringLiteral("Operator search");
+    case SearchWay::WholeWord:
+        return QStringLiteral("Whole-word search");
+    case SearchWay::IgnoreSpecial:
+        return QStringLiteral("Ignore-special search");
+    }
+    return {};
+}
+
+} // namespace
+
+QList<BenchRow> measureSearch(const BenchInstallation &installation, const SearchBenchQuery &search,
+                              int repetitions, QString *details)
+{
+    // The query as the search dialog settles it.
+    SearchOptions options;
+    options.categories = SearchCategories::all();
+    options.wholeWords = search.wholeWords;
+    options.ignoreSpecial = search.ignoreSpecial;
+    QString query = cleanSearchQuery(search.query);
+    if (search.wholeWords || search.ignoreSpecial)
+        query = wholeWordCleanup(query);
+    const SearchRequest request = planSearch(query, options, {});
+    const QString named =
+        QStringLiteral("%1 \"%2\"").arg(wayName(request.way), request.queryAsLeft());
+
+    BenchRow queries;
+    queries.figure =
+        named + QStringLiteral(", every category: its %1 queries").arg(int(searchTextOrder.size()));
+    queries.unit = QStringLiteral("ms");
+    queries.reference = QStringLiteral("plain SQLite, the %1 searched columns scanned once with "
+                                       "LIKE, rows counted")
+                            .arg(int(std::size(searchedColumns)));
+    queries.limit = 20;
+    queries.maxRatio = 3;
+    BenchRow window;
+    window.figure = QStringLiteral("Results window of %1 filled and shown").arg(named);
+    window.unit = QStringLiteral("ms");
+    window.reference = QStringLiteral("QTextEdit::setPlainText of the panes, same visible text");
+    window.limit = 100;
+
+    if (!request.hasTestedTerm()) {
+        queries.note = window.note = QStringLiteral("the query has nothing to search for");
+        return {queries, window};
+    }
+    if (!categorySqlBuilder(request.way)) {
+        queries.note = window.note =
+            QStringLiteral("the %1 is not part of the program").arg(wayName(request.way).toLower());
+        return {queries, window};
+    }
+
+    const QString databasePath = installation.filePath(QStringLiteral("English.ttb"));
+    auto db = std::make_shared<Database>();
+    QString error;
+    if (!db->openLanguageDatabase(installation.folder(), QStringLiteral("English"),
+                                  defaultDatabasePassword(), &error)) {
+        queries.note = window.note = error;
+        return {queries, window};
+    }
+    sqlite3 *plain = nullptr;
+    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(plain);
+        queries.note = window.note = QStringLiteral("plain SQLite cannot open ") + databasePath;
+        return {queries, window};
+    }
+    const auto closePlain = qScopeGuard([plain] { sqlite3_close(plain); });
+
+    // The queries, alternating with the scan; the last run's hits go to the window.
+    std::shared_ptr<SearchResults> results;
+    for (int i = 0; i < repetitions + 1; ++i) {
+        auto run = std::make_shared<SearchResults>();
+        run->initialize(db);
+        const double ms = elapsedMs([&] { run->run(request); });
+        int rows = 0;
+        bool scanned = false;
+        const double refMs =
+            elapsedMs([&] { scanned = scanWithLike(plain, scannedText(request), &rows); });
+        // The first run warms the caches of both.
+        if (i > 0) {
+            queries.samples.append(ms);
+            if (scanned)
+                queries.refSamples.append(refMs);
+        }
+        results = run;
+    }
+    QStringList hits;
+    for (SearchText text : searchTextOrder) {
+        hits << (results->failed(text) ? resultsFailedCaption(text)
+                                       : resultsGridCaption(text, results->hitCount(text)));
+    }
+    *details = QStringLiteral("Hits of %1: %2").arg(named, hits.join(QStringLiteral("; ")));
+
+    // The window as a search shown apart makes it, over a main window of the installation.
+    const BenchMainWindow reader(installation);
+    if (!reader.window()) {
+        window.note = QStringLiteral("the main window did not start");
+        return {queries, window};
+    }
+
+    SearchOutcome outcome;
+    outcome.route = SearchRoute::Apart;
+    outcome.request = request;
+    outcome.results = results;
+    SearchSnapshot snapshot;
+    snapshot.query = query;
+    QString split = query;
+    snapshot.terms = splitSearchTerms(split, searchTermSlots, false);
+    snapshot.highlightMatches = true;
+    snapshot.wholeWords = search.wholeWords;
+    snapshot.ignoreSpecial = search.ignoreSpecial;
+    snapshot.categories = options.categories;
+    outcome.results->setSnapshot(snapshot);
+    for (int i = 0; i < repetitions + 1; ++i) {
+        VNSearch22 *shown = nullptr;
+        const double ms = elapsedMs([&] {
+            shown = openResultsWindow(sharedSearchDialog(), outcome);
+            settle(shown);
+        });
+        QStringList texts;
+        for (const char *name : paneNames)
+            texts << shown->findChild<RichTextBox *>(QLatin1String(name))->toPlainText();
+        for (const char *name : paneNames)
+            shown->findChild<RichTextBox *>(QLatin1String(name))->clear();
+        settle(shown);
+        const double refMs = elapsedMs([&] {
+            for (int n = 0; n < 3; ++n)
+                shown->findChild<RichTextBox *>(QLatin1String(paneNames[n]))
+                    ->setPlainText(texts[n]);
+            settle(shown);
+        });
+        delete shown;
+        if (i > 0) {
+            window.samples.append(ms);
+            window.refSamples.append(refMs);
+        }
+    }
+    if (const QStringList said = reader.messages(); !said.isEmpty())
+        *details += QStringLiteral("; the window said: ") + said.join(QStringLiteral(" / "));
+    return {queries, window};
+}
+
+} // namespace velnora::bench
