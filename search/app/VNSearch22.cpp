@@ -41,21 +41,15 @@ struct TabDesign
     const char *caption;
     int left;
     int width;
-    const char *frame;
 };
 
 // In the order of VNSearch22::Tab.
 const TabDesign tabDesigns[] = {
-    {"cTitle", "Titles", -120, 1095, "GI3Frame"},
-    {"cLumtex", "Verses, Subtitles, Footnotes", 960, 4335, "QFrame"},
-    {"cVerses", "Verses", 2040, 1095, "QnFrame"},
-    {"cSub", "Subtitles", 3120, 1095, "HFrame"},
-    {"cFN", "Footnotes", 4200, 1095, "FFrame"},
-    {"cApp", "Proc, Intro, App...", 5280, 1935, "ApFrame"},
-    {"cYN", "Your Notes", 7200, 1215, "PFrame"},
-    {"cTopic", "Topics", 8400, 855, "ArFrame"},
-    {"cGI", "Glossary", 9240, 975, "GIFrame"},
-    {"cGI2", "Index", 10200, 975, "GI2Frame"},
+    {"cTitle", "Titles", -120, 1095},  {"cLumtex", "Verses, Subtitles, Footnotes", 960, 4335},
+    {"cVerses", "Verses", 2040, 1095}, {"cSub", "Subtitles", 3120, 1095},
+    {"cFN", "Footnotes", 4200, 1095},  {"cApp", "Proc, Intro, App...", 5280, 1935},
+    {"cYN", "Your Notes", 7200, 1215}, {"cTopic", "Topics", 8400, 855},
+    {"cGI", "Glossary", 9240, 975},    {"cGI2", "Index", 10200, 975},
 };
 
 using Tab = VNSearch22::Tab;
@@ -127,9 +121,10 @@ VNSearch22::VNSearch22(QWidget *parent) : QMainWindow(parent)
     buildGridFrames();
     buildVerseFrames();
     buildTopicFrame();
-    m_frameAdv = makeFrame("frameAdv", "Comprehensive Search", 0, 0, frameWidth, 7335);
-    m_rtf = makePane(m_frameAdv, "rtf", 120, 360, 10935, 6855);
-    m_frameAdv->hide();
+    // The comprehensive search shows this frame over the tabs.
+    QGroupBox *frameAdv = makeFrame("frameAdv", "Comprehensive Search", 0, 0, frameWidth, 7335);
+    m_rtf = makePane(frameAdv, "rtf", 120, 360, 10935, 6855);
+    frameAdv->hide();
 
     // At load only the frame of "Verses, Subtitles, Footnotes" shows.
     for (const TabParts &tab : m_tabs)
@@ -182,8 +177,9 @@ void VNSearch22::buildTabs()
     paintBackground(strip, Qt::white, QPalette::Window);
     setThemeRole(strip, ThemeRole::None);
 
-    m_tabGroup = new QButtonGroup(this);
-    m_tabGroup->setExclusive(true);
+    // The tabs are option buttons: one of them is chosen at a time.
+    auto *group = new QButtonGroup(this);
+    group->setExclusive(true);
     for (std::size_t n = 0; n < m_tabs.size(); ++n) {
         const TabDesign &d = tabDesigns[n];
         auto *button = new QPushButton(QString::fromUtf8(d.caption), m_central);
@@ -193,7 +189,7 @@ void VNSearch22::buildTabs()
         button->setFocusPolicy(Qt::TabFocus);
         button->setGeometry(px(d.left), 0, px(d.width), px(375));
         button->hide();
-        m_tabGroup->addButton(button, int(n));
+        group->addButton(button, int(n));
         m_tabs[n].button = button;
         const Tab tab = Tab(n);
         connect(button, &QAbstractButton::toggled, this,
@@ -523,12 +519,6 @@ void VNSearch22::chooseTab(Tab tab)
         m_iFrame = QStringLiteral("Qn");
     else if (tab == Tab::Topics)
         m_iFrame = QStringLiteral("Ar");
-}
-
-VNSearch22::Tab VNSearch22::currentTab() const
-{
-    const int id = m_tabGroup->checkedId();
-    return id < 0 ? Tab::Lumtex : Tab(id);
 }
 
 void VNSearch22::setIFrameAdv()

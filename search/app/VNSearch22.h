@@ -15,7 +15,6 @@
 
 class QAbstractButton;
 class QAction;
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -93,8 +92,6 @@ public:
     void Command13_Click();
     void Command46_Click();
 
-    // The letter-case and whole-word boxes of the search; the emphasis reads neither.
-    void SetCaseWord(int caseFlag, int wholeWord);
     // The emphasis of one term in a pane: Lumtexrtf, Qnrtf, rtfTopic, rtf.
     void colorH(const QString &term);
     void colorHTQn(const QString &term);
@@ -106,7 +103,6 @@ public:
 
     // A tab chosen as by a click: its frame comes to the front.
     void chooseTab(Tab tab);
-    Tab currentTab() const;
     QWidget *frontFrame() const { return m_front; }
 
     // "Menu": the commands on the pane the key names; also the panes' pop-up menu.
@@ -168,14 +164,10 @@ private:
     std::shared_ptr<SearchResults> m_results;
     SearchTermList m_terms;
     QString m_iFrame;
-    int m_caseFlag = 0;
-    int m_wholeWord = 0;
 
     std::array<TabParts, 10> m_tabs{};
-    QButtonGroup *m_tabGroup = nullptr;
     QWidget *m_central = nullptr;
     QWidget *m_front = nullptr;
-    QGroupBox *m_frameAdv = nullptr;
     QList<std::pair<SearchText, DataGrid *>> m_grids;
     PagedPane m_lumtex;
     PagedPane m_verses;

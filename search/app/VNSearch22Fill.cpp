@@ -98,7 +98,6 @@ void VNSearch22::fill(const SearchRequest &request)
 
     const QStringList emphasis =
         m_results->snapshot().highlightMatches ? fillEmphasis(request) : QStringList();
-    SetCaseWord(request.caseFlag == 0 ? 1 : 0, m_results->snapshot().wholeWords ? 1 : 0);
     if (request.categories.covers(SearchText::Lumtex))
         skipOnFail([&] { fillPane(m_lumtex, emphasis, true); });
     if (request.categories.covers(SearchText::Verses))
@@ -232,12 +231,6 @@ void VNSearch22::Command13_Click()
 void VNSearch22::Command46_Click()
 {
     showBlock(m_verses, 0);
-}
-
-void VNSearch22::SetCaseWord(int caseFlag, int wholeWord)
-{
-    m_caseFlag = caseFlag;
-    m_wholeWord = wholeWord;
 }
 
 void VNSearch22::emphasizePane(RichTextBox *pane, const QStringList &terms)
