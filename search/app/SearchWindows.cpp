@@ -7,6 +7,7 @@
 #include "VNSearch22.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
+#include "frmSimWords.h"
 
 #include <QCheckBox>
 
@@ -64,11 +65,17 @@ void installSearchWindows()
     hooks.tickHighlightMatches = [] {
         sharedSearchDialog()->Check5()->setChecked(true);
     };
+    hooks.openWordGroups = [](Velnora2 *owner) {
+        singleWindow<frmSimWords>()->showFor(owner);
+    };
     themedWindows().VNSearch = [] {
         return sharedSearchDialog();
     };
     themedWindows().VNSearch22 = [] {
         return singleWindow<VNSearch22>();
+    };
+    themedWindows().frmSimWords = [] {
+        return singleWindow<frmSimWords>();
     };
 }
 

@@ -4,6 +4,7 @@
 #include "Recordset.h"
 #include "SearchTerms.h"
 #include "VbConvert.h"
+#include "WordGroupRows.h"
 
 #include <algorithm>
 
@@ -17,10 +18,11 @@ QString wordGroupsSql()
 QList<WordGroup> wordGroupsFrom(const Recordset &rows)
 {
     QList<WordGroup> groups;
-    const int wordField = rows.fieldIndex(QStringLiteral("Word/Phrase"));
+    const QStringList columns = wordGroupColumns();
+    const int wordField = rows.fieldIndex(columns.first());
     QList<int> similarFields;
-    for (int n = 1; n <= 9; ++n)
-        similarFields.append(rows.fieldIndex(QStringLiteral("Similar%1").arg(n)));
+    for (qsizetype n = 1; n < columns.size(); ++n)
+        similarFields.append(rows.fieldIndex(columns.at(n)));
     for (int row = 0; row < rows.recordCount(); ++row) {
         WordGroup group;
         group.word = rows.valueAt(row, wordField).toString();
