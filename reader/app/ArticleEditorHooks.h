@@ -34,6 +34,10 @@ struct ArticleEditorHooks
     // The program is about to end: a changed article is offered for saving. False when the
     // reader chose to stay (Cancel, or a save that did not happen).
     std::function<bool()> articleMayEnd;
+    // The article is about to be replaced by other text: a changed one is offered for
+    // saving first. False when the reader chose to keep it (Cancel, or a save that did not
+    // happen).
+    std::function<bool()> mayReplaceArticle;
 };
 
 ArticleEditorHooks &articleEditorHooks();

@@ -1,7 +1,6 @@
 #include "Velnora2Notes.h"
 
 #include "DataControl.h"
-#include "DialogService.h"
 #include "GoToSelectedVerse.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
@@ -69,18 +68,7 @@ void Velnora2Notes::showFootnotes()
 
 void Velnora2Notes::footnotesForSelectedVerse()
 {
-    const QString selected = m_window->Msg2()->selText();
-    if (!selected.contains(QLatin1Char(':'))) {
-        dialogs().message(QString::fromUtf16(selectLocationMessage), QString(), MessageIcon::None,
-                          MessageButtons::Ok, m_window);
-        return;
-    }
-    const VerseRef verse = parseSuraVerseText(selected);
-    if (!studyHooks().showFootnotes)
-        return;
-    if (!studyHooks().showFootnotes(m_window, verse.sura, verse.verse))
-        dialogs().message(QString::fromUtf16(noFootnotesMessage), QString(), MessageIcon::None,
-                          MessageButtons::Ok, m_window);
+    FootnotesForSelectedVerse(m_window->Msg2(), m_window);
 }
 
 void Velnora2Notes::showYourNote()

@@ -67,6 +67,7 @@ void installStudyWindows()
         VNArEditor *window = existingSingleWindow<VNArEditor>();
         return !window || window->files()->mayDiscard(MessageButtons::YesNoCancel);
     };
+    editor.mayReplaceArticle = editor.articleMayEnd;
 
     ThemedWindows &themed = themedWindows();
     themed.VNYNotes = [] {
