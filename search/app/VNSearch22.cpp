@@ -8,6 +8,7 @@
 #include "RichTextBox.h"
 #include "SearchWindows.h"
 #include "TwipScale.h"
+#include "VNSearch22Commands.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "frmJLoc.h"
@@ -134,6 +135,7 @@ VNSearch22::VNSearch22(QWidget *parent) : QMainWindow(parent)
 
     resize(px(11190), px(7335) + menuBar()->sizeHint().height());
     new KeyPreview(this, [this](QKeyEvent *event) { return keyDown(event); });
+    new VNSearch22Commands(this);
     searchprocess2();
 }
 

@@ -18,6 +18,7 @@
 #include "StudyHooks.h"
 #include "ToolNotAvailable.h"
 #include "VNSearch22.h"
+#include "Velnora2.h"
 #include "Velnora2Menus.h"
 #include "WindowRegistry.h"
 #include "frmBrowser.h"
@@ -34,32 +35,32 @@ namespace velnora {
 
 VNSearch22Commands::VNSearch22Commands(VNSearch22 *window) : QObject(window), m_window(window)
 {
-    addMenuEntries(
-        window->paneMenu(),
-        {
-            {"mnuSAT", "&Select All Text", std::bind_front(&VNSearch22Commands::selectAllText, this)},
-            {},
-            {"mnuCST", "Copy &Selected Text",
-             std::bind_front(&VNSearch22Commands::copySelectedText, this)},
-            {"mnuCET", "Copy &Entire Text",
-             std::bind_front(&VNSearch22Commands::copyEntireText, this)},
-            {},
-            {"mnuRH", "&Remove Color Highlightings",
-             std::bind_front(&VNSearch22Commands::removeHighlights, this)},
-            {},
-            {"mnuGTTV", "&Go to Verse selected by the Cursor",
-             std::bind_front(&VNSearch22Commands::goToSelectedVerse, this)},
-            {"mnuJumptoVerse", "&Jump to Verse",
-             std::bind_front(&VNSearch22Commands::jumpToVerse, this)},
-            {},
-            {"mnuFVC", "&Footnotes for Verse selected by the Cursor",
-             std::bind_front(&VNSearch22Commands::footnotesForSelectedVerse, this)},
-            {},
-            {"mnuSSW", "&Search Selected Word/Phrase",
-             std::bind_front(&VNSearch22Commands::searchSelectedText, this)},
-            {"mnuDict", "Get &Dictionary Meaning from Merriam-Webster",
-             std::bind_front(&VNSearch22Commands::dictionaryMeaning, this)},
-        });
+    addMenuEntries(window->paneMenu(),
+                   {
+                       {"mnuSAT", "&Select All Text",
+                        std::bind_front(&VNSearch22Commands::selectAllText, this)},
+                       {},
+                       {"mnuCST", "Copy &Selected Text",
+                        std::bind_front(&VNSearch22Commands::copySelectedText, this)},
+                       {"mnuCET", "Copy &Entire Text",
+                        std::bind_front(&VNSearch22Commands::copyEntireText, this)},
+                       {},
+                       {"mnuRH", "&Remove Color Highlightings",
+                        std::bind_front(&VNSearch22Commands::removeHighlights, this)},
+                       {},
+                       {"mnuGTTV", "&Go to Verse selected by the Cursor",
+                        std::bind_front(&VNSearch22Commands::goToSelectedVerse, this)},
+                       {"mnuJumptoVerse", "&Jump to Verse",
+                        std::bind_front(&VNSearch22Commands::jumpToVerse, this)},
+                       {},
+                       {"mnuFVC", "&Footnotes for Verse selected by the Cursor",
+                        std::bind_front(&VNSearch22Commands::footnotesForSelectedVerse, this)},
+                       {},
+                       {"mnuSSW", "&Search Selected Word/Phrase",
+                        std::bind_front(&VNSearch22Commands::searchSelectedText, this)},
+                       {"mnuDict", "Get &Dictionary Meaning from Merriam-Webster",
+                        std::bind_front(&VNSearch22Commands::dictionaryMeaning, this)},
+                   });
 
     for (const PanePaste &paste : panePastes()) {
         if (auto *button = window->findChild<QPushButton *>(paste.button))
@@ -166,8 +167,8 @@ QString VNSearch22Commands::pastedValue(const GridPaste &paste, int row) const
     const Recordset *rows = m_window->dataControl(paste.hits)->recordset();
     const QVariant value = rows->valueAt(row, rows->fieldIndex(paste.column));
     if (paste.hits == SearchText::GeneralNotes &&
-        isGeneralNotesRow(rows->valueAt(row, rows->fieldIndex(QStringLiteral("Articles")))
-                              .toString())) {
+        isGeneralNotesRow(
+            rows->valueAt(row, rows->fieldIndex(QStringLiteral("Articles"))).toString())) {
         // The hit holds the search copy of the general notes; the paste takes the notes.
         Recordset notes;
         if (notes.open(m_window->dataControl(paste.hits)->database(), generalNotesTextQuery()) &&

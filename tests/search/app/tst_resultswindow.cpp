@@ -802,8 +802,8 @@ void ResultsWindowTest::keysAndCommands()
     jump->hide();
 
     // F10 runs the pane menu's "Copy Entire Text".
-    auto *copyAll = window->paneMenu()->addAction(QStringLiteral("Copy &Entire Text"));
-    copyAll->setObjectName(QStringLiteral("mnuCET"));
+    QAction *copyAll = child<QAction>(window, "mnuCET");
+    QVERIFY(window->paneMenu()->actions().contains(copyAll));
     QSignalSpy copied(copyAll, &QAction::triggered);
     QTest::keyClick(pane(window, "Lumtexrtf"), Qt::Key_F10);
     QCOMPARE(copied.count(), 1);
