@@ -2,16 +2,21 @@
 
 #include "ColorValueGui.h"
 #include "DisplayValues.h"
+#include "FrmEngine.h"
 #include "ReadableText.h"
 #include "ThemedWindows.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "frmAEH.h"
+#include "frmAU.h"
 #include "frmBR.h"
+#include "frmContactus.h"
 #include "frmFind2.h"
 #include "frmHeaders.h"
 #include "frmIndexVerses.h"
 #include "frmJLoc.h"
+#include "frmSpeedS.h"
+#include "frmTOC.h"
 #include "frmVTopic.h"
 #include "frmViewer.h"
 
@@ -21,8 +26,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
 #include <algorithm>
 #include <functional>
@@ -60,6 +67,9 @@ Target targetOf(const QWidget *control)
     if (qobject_cast<const QGroupBox *>(control) ||
         control->metaObject() == &QFrame::staticMetaObject)
         return Target::Background;
+    // A menu bar or tool bar is drawn on the window's colour, so its texts must follow it.
+    if (qobject_cast<const QMenuBar *>(control) || qobject_cast<const QToolBar *>(control))
+        return Target::Background;
     return Target::None;
 }
 
@@ -69,7 +79,8 @@ void giveBackground(QWidget *widget, const QColor &colour)
     const QColor text = readableOn(colour);
     p.setColor(QPalette::Window, colour);
     p.setColor(QPalette::WindowText, text);
-    if (qobject_cast<QAbstractScrollArea *>(widget) || qobject_cast<QComboBox *>(widget)) {
+    if (qobject_cast<QAbstractScrollArea *>(widget) || qobject_cast<QComboBox *>(widget) ||
+        qobject_cast<QMenuBar *>(widget) || qobject_cast<QToolBar *>(widget)) {
         p.setColor(QPalette::Base, colour);
         p.setColor(QPalette::Text, text);
         p.setColor(QPalette::Button, colour);
@@ -133,6 +144,15 @@ template <class T> std::function<QWidget *()> single()
     };
 }
 
+// A window that colours itself when it loads and is only recoloured while it is open; the
+// voice dialog, for one, would start the speech engine if it were made here.
+template <class T> std::function<QWidget *()> whileOpen()
+{
+    return [] {
+        return static_cast<QWidget *>(existingSingleWindow<T>());
+    };
+}
+
 std::function<QWidget *()> hook(std::function<QWidget *()> ThemedWindows::*member)
 {
     return [member] {
@@ -152,9 +172,9 @@ QList<ThemeRow> themeTable(QWidget *displaySettings)
          [displaySettings] {
              return displaySettings;
          }},
-        {"frmAU", true, {}},
+        {"frmAU", true, whileOpen<frmAU>()},
         {"frmBR", true, single<frmBR>()},
-        {"frmContactus", true, {}},
+        {"frmContactus", true, whileOpen<frmContactus>()},
         {"frmFind", true, hook(&W::frmFind)},
         {"frmFind2", true, single<frmFind2>()},
         {"frmGem", true, hook(&W::frmGem)},
@@ -165,7 +185,7 @@ QList<ThemeRow> themeTable(QWidget *displaySettings)
         {"frmNum19", true, hook(&W::frmNum19)},
         {"frmPFile", true, hook(&W::frmPFile)},
         {"frmSimWords", true, hook(&W::frmSimWords)},
-        {"frmSpeedS", true, {}},
+        {"frmSpeedS", true, whileOpen<frmSpeedS>()},
         {"frmViewer", true, single<frmViewer>()},
         {"frmVTopic", true, single<frmVTopic>()},
         {"VNArEditor", true, hook(&W::VNArEditor)},
@@ -177,9 +197,9 @@ QList<ThemeRow> themeTable(QWidget *displaySettings)
          }},
         {"VNYNotes", true, hook(&W::VNYNotes)},
         {"frmAEH", true, single<frmAEH>()},
-        {"frmTOC", false, {}},
+        {"frmTOC", false, whileOpen<frmTOC>()},
         {"frmIndexVerses", true, single<frmIndexVerses>()},
-        {"FrmEngine", true, {}},
+        {"FrmEngine", true, whileOpen<FrmEngine>()},
     };
 }
 

@@ -18,7 +18,11 @@
 #include "WindowRegistry.h"
 #include "disform.h"
 #include "frmAEH.h"
+#include "frmAU.h"
 #include "frmJLoc.h"
+#include "frmSpeedS.h"
+#include "frmTOC.h"
+#include "frmViewer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,6 +35,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace velnora;
@@ -59,6 +64,17 @@ template <class T> T *child(QWidget *window, const QString &name)
     if (!found)
         qWarning("no control %s", qPrintable(name));
     return found;
+}
+
+// Pixels a reader sees as light, to tell whether texts drawn on a dark colour stand out.
+int lightPixels(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)).lightness() > 160 ? 1 : 0;
+    return count;
 }
 
 void click(QWidget *window, const QString &button)
@@ -662,6 +678,9 @@ void DisplayTest::colourButtonWithTheRealPicker()
 void DisplayTest::themeReachesOpenAndLaterWindows()
 {
     frmJLoc *jump = singleWindow<frmJLoc>();
+    // Windows open before the change: the table of contents hides on Esc and comes back.
+    QList<QWidget *> openBefore = {singleWindow<frmTOC>(), singleWindow<frmAU>(),
+                                   singleWindow<frmSpeedS>()};
     disform *settings = openSettings();
     QVERIFY(settings);
     m_app->dialogs.colors = {colorFromRgb(32, 32, 48), colorFromRgb(90, 60, 20)};
@@ -678,8 +697,19 @@ void DisplayTest::themeReachesOpenAndLaterWindows()
         QCOMPARE(m_window->findChild<QComboBox *>(list)->palette().color(QPalette::Base), dark);
     QCOMPARE(buttonColour(m_window->button(QStringLiteral("cmdSearchShow"))), brown);
     QVERIFY(buttonColour(m_window->button(QStringLiteral("cmdYourNote"))) != brown);
+    // The menu captions and the viewer's tool-bar captions stand out of the dark colour.
+    QCOMPARE(windowColour(m_window->menuBar()), dark);
+    QVERIFY(lightPixels(m_window->menuBar()) > 100);
+    QToolBar *tools = singleWindow<frmViewer>()->findChild<QToolBar *>();
+    QVERIFY(tools);
+    QVERIFY(lightPixels(tools) > 100);
     QCOMPARE(windowColour(jump), dark);
     QCOMPARE(buttonColour(child<QPushButton>(jump, "Command3")), brown);
+    for (QWidget *open : openBefore) {
+        QCOMPARE(windowColour(open), dark);
+        for (QPushButton *button : open->findChildren<QPushButton *>())
+            QCOMPARE(buttonColour(button), brown);
+    }
     QVERIFY(child<QLineEdit>(jump, "text1")->palette().color(QPalette::Base) != dark);
     QCOMPARE(windowColour(settings), dark);
     QCOMPARE(windowColour(child<QWidget>(settings, "frmHU")), dark);
