@@ -1,6 +1,7 @@
 #include "RtfReader.h"
 
 #include "CodePages.h"
+#include "ReadableText.h"
 #include "RtfScripts.h"
 #include "RtfTokenizer.h"
 
@@ -1007,11 +1008,18 @@ private:
         if (chr.strike)
             f.setFontStrikeOut(true);
         const auto &colors = m_parser->colors();
-        if (chr.color > 0 && chr.color < int(colors.size()) && colors[chr.color].isValid())
+        const bool coloured =
+            chr.color > 0 && chr.color < int(colors.size()) && colors[chr.color].isValid();
+        if (coloured)
             f.setForeground(colors[chr.color]);
         if (chr.highlight > 0 && chr.highlight < int(colors.size()) &&
-            colors[chr.highlight].isValid())
+            colors[chr.highlight].isValid()) {
             f.setBackground(colors[chr.highlight]);
+            if (!coloured) {
+                f.setForeground(readableOn(colors[chr.highlight]));
+                f.setProperty(drawnTextColourProperty, true);
+            }
+        }
         if (chr.vAlign == 1)
             f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         else if (chr.vAlign == 2)

@@ -1,6 +1,7 @@
 #include "RtfWriter.h"
 
 #include "CodePages.h"
+#include "ReadableText.h"
 #include "RtfScripts.h"
 
 #include <QColor>
@@ -181,7 +182,7 @@ RunFormat Writer::runFormat(const QTextCharFormat &f, ScriptClass script, bool e
         r.eastAsianFont = fontIndex(faces.eastAsian);
     r.underline = f.fontUnderline();
     r.strike = f.fontStrikeOut();
-    if (f.foreground().style() != Qt::NoBrush)
+    if (f.foreground().style() != Qt::NoBrush && !f.boolProperty(drawnTextColourProperty))
         r.color = colorIndex(f.foreground().color());
     if (f.background().style() != Qt::NoBrush)
         r.highlight = colorIndex(f.background().color());

@@ -1,6 +1,7 @@
 #include "RichTextBox.h"
 
 #include "CodePages.h"
+#include "ReadableText.h"
 #include "RtfScripts.h"
 #include "RtfWriter.h"
 #include "TextFind.h"
@@ -311,7 +312,9 @@ QColor RichTextBox::selColor() const
     const QColor automatic = palette().color(QPalette::Text);
     const auto v =
         commonValue<QColor>(selectedFormats(textCursor()), [&](const QTextCharFormat &f) {
-            return f.foreground().style() == Qt::NoBrush ? automatic : f.foreground().color();
+            return f.foreground().style() == Qt::NoBrush || f.boolProperty(drawnTextColourProperty)
+                       ? automatic
+                       : f.foreground().color();
         });
     return v ? *v : QColor();
 }
@@ -320,6 +323,7 @@ void RichTextBox::setSelColor(const QColor &color)
 {
     QTextCharFormat f;
     f.setForeground(color);
+    f.setProperty(drawnTextColourProperty, false);
     mergeFormat(f);
 }
 

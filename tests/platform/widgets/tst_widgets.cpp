@@ -102,6 +102,8 @@ private Q_SLOTS:
     void readOnlyStillTakesProgramInsertions();
     void changesNotifyOnce();
     void formatsSelection();
+    void highlightedTextStandsOutOnADarkBox_data();
+    void highlightedTextStandsOutOnADarkBox();
     void laysRightToLeftParagraphsOnTheirSide_data();
     void laysRightToLeftParagraphsOnTheirSide();
     void findsText_data();
@@ -302,6 +304,66 @@ void TestWidgets::formatsSelection()
     QVERIFY(box.textRtf().contains(QStringLiteral("{\\colortbl ;\\red255\\green255\\blue0;")));
     box.setSelBackground(QColor());
     QVERIFY(!box.textRtf().contains(QStringLiteral("\\highlight")));
+}
+
+void TestWidgets::highlightedTextStandsOutOnADarkBox_data()
+{
+    QTest::addColumn<QString>("colours"); // the colour table's entries
+    QTest::addColumn<QString>("run");     // the highlighted run's codes
+    QTest::addColumn<QColor>("drawn");    // its text colour on screen
+    QTest::addColumn<QString>("written"); // the codes the box writes for it
+    QTest::newRow("yellow, automatic text")
+        << "\\red255\\green255\\blue0;"
+        << "\\highlight1 " << QColor(Qt::black) << "\\highlight1 mercy";
+    QTest::newRow("navy, automatic text")
+        << "\\red0\\green0\\blue128;"
+        << "\\highlight1 " << QColor(Qt::white) << "\\highlight1 mercy";
+    QTest::newRow("yellow, red text")
+        << "\\red255\\green0\\blue0;\\red255\\green255\\blue0;"
+        << "\\cf1\\highlight2 " << QColor(255, 0, 0) << "\\cf1\\highlight2 mercy";
+}
+
+// A dark theme gives the box light text; a highlighted word must stay readable on its
+// highlight, and the box must still write it in the automatic colour.
+void TestWidgets::highlightedTextStandsOutOnADarkBox()
+{
+    QFETCH(QString, colours);
+    QFETCH(QString, run);
+    QFETCH(QColor, drawn);
+    QFETCH(QString, written);
+    RichTextBox box;
+    QPalette dark = box.palette();
+    dark.setColor(QPalette::Base, QColor(32, 40, 56));
+    dark.setColor(QPalette::Text, Qt::white);
+    box.setPalette(dark);
+    box.resize(400, 120);
+    const QString text = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}"
+                                        "{\\colortbl ;") +
+                         colours + QStringLiteral("}\\pard\\f0\\fs40 witnessed ") + run +
+                         QStringLiteral("mercy\\highlight0\\cf0  in the land\\par}");
+    box.setTextRtf(text);
+    QCOMPARE(formatAt(box.document(), QStringLiteral("mercy")).foreground().color(), drawn);
+    const QString out = box.textRtf();
+    QVERIFY2(out.contains(written), qPrintable(out));
+    box.select(10, 5);
+    QCOMPARE(box.selColor(), drawn == QColor(255, 0, 0) ? drawn : QColor(Qt::white));
+
+    // What the reader sees: dark strokes of the letters inside the yellow highlight.
+    if (QTest::currentDataTag() != QLatin1String("yellow, automatic text"))
+        return;
+    box.select(0, 0);
+    const QImage image = box.viewport()->grab().toImage();
+    QRect yellow;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)) == QColor(255, 255, 0))
+                yellow |= QRect(x, y, 1, 1);
+    QVERIFY(!yellow.isEmpty());
+    int darkStrokes = 0;
+    for (int y = yellow.top(); y <= yellow.bottom(); ++y)
+        for (int x = yellow.left(); x <= yellow.right(); ++x)
+            darkStrokes += QColor(image.pixel(x, y)).lightness() < 80 ? 1 : 0;
+    QVERIFY(darkStrokes > 20);
 }
 
 void TestWidgets::laysRightToLeftParagraphsOnTheirSide_data()
