@@ -130,6 +130,8 @@ void frmGem::buildControls()
         key->setCursor(Qt::PointingHandCursor);
         key->setProperty("keyIndex", i);
         QPalette p = key->palette();
+        // The keys keep their light faces in every theme, so their letters stay dark.
+        p.setColor(QPalette::WindowText, Qt::black);
         if (i < letterKeys) {
             key->setText(letters.at(i));
             key->setFont(arabicFont(24));

@@ -169,6 +169,7 @@ private Q_SLOTS:
     void divisibilityOfEditedBoxes_data();
     void divisibilityOfEditedBoxes();
     void onScreenKeyboard();
+    void keysReadableInADarkTheme();
     void occurrencesOfALetter();
     void valueStringsOpenDivisionWindows();
     void transliteration();
@@ -382,6 +383,32 @@ void TestCountingWindows::onScreenKeyboard()
     QVERIFY(rtf->text().isEmpty());
     QVERIFY(rText->text().isEmpty());
     QVERIFY(rtf->hasFocus());
+}
+
+// The keys keep their light faces in a dark theme; their letters must stay dark on them.
+void TestCountingWindows::keysReadableInADarkTheme()
+{
+    DisplayValues theme = displayValues();
+    theme.background = u"3680288"_s; // a dark blue grey
+    publishDisplayValues(theme);
+    frmGem *gem = calculator();
+    const QList<QLabel *> keys =
+        gem->findChildren<QLabel *>(QRegularExpression(u"^Char\\(\\d+\\)$"_s));
+    QCOMPARE(keys.size(), 38);
+    for (QLabel *key : keys) {
+        const QPalette p = key->palette();
+        QVERIFY2(qAbs(qGray(p.color(QPalette::WindowText).rgb()) -
+                      qGray(p.color(QPalette::Window).rgb())) > 100,
+                 qPrintable(key->objectName()));
+    }
+    // What the reader sees on the first key: the dark strokes of its letter.
+    QLabel *first = child<QLabel>(gem, u"Char(0)"_s);
+    const QImage image = first->grab().toImage();
+    int strokes = 0;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            strokes += QColor(image.pixel(x, y)).lightness() < 100 ? 1 : 0;
+    QVERIFY(strokes > 10);
 }
 
 void TestCountingWindows::occurrencesOfALetter()
