@@ -2,7 +2,9 @@
 
 #include "ColourTheme.h"
 #include "HtmlView.h"
+#include "ReadableText.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,10 +33,8 @@ frmContactus::frmContactus(QWidget *parent) : QDialog(parent)
         link->setFlat(true);
         link->setAutoDefault(false);
         link->setCursor(Qt::PointingHandCursor);
-        link->setStyleSheet(QStringLiteral(
-            "QPushButton { color: blue; font-weight: bold; text-decoration: underline; "
-            "border: none; }"));
         setThemeRole(link, ThemeRole::None);
+        m_links.append(link);
         connect(link, &QPushButton::clicked, this, [this, i] { writeTo(i); });
         links->addWidget(link);
     }
@@ -53,7 +53,25 @@ frmContactus::frmContactus(QWidget *parent) : QDialog(parent)
     m_webBrowser1 = new HtmlView(this);
     m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     m_webBrowser1->hide();
+    colourLinks();
     backprocess(this);
+}
+
+void frmContactus::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourLinks();
+}
+
+void frmContactus::colourLinks()
+{
+    const QString sheet =
+        QStringLiteral("QPushButton { color: %1; font-weight: bold; text-decoration: underline; "
+                       "border: none; }")
+            .arg(linkColourOn(palette().color(QPalette::Window)).name());
+    for (QPushButton *link : std::as_const(m_links))
+        link->setStyleSheet(sheet);
 }
 
 QStringList frmContactus::emailAddresses()

@@ -22,7 +22,14 @@ public:
     // A click on the e-mail link 0 or 1.
     void writeTo(int link);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The links stay readable on the window's colour, which the theme may change.
+    void colourLinks();
+
+    QList<QPushButton *> m_links;
     HtmlView *m_webBrowser1 = nullptr;
 };
 

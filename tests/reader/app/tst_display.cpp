@@ -19,6 +19,7 @@
 #include "disform.h"
 #include "frmAEH.h"
 #include "frmAU.h"
+#include "frmContactus.h"
 #include "frmJLoc.h"
 #include "frmSpeedS.h"
 #include "frmTOC.h"
@@ -67,9 +68,9 @@ template <class T> T *child(QWidget *window, const QString &name)
 }
 
 // Pixels a reader sees as light, to tell whether texts drawn on a dark colour stand out.
-int lightPixels(QWidget *widget)
+int lightPixels(const QPixmap &picture)
 {
-    const QImage image = widget->grab().toImage();
+    const QImage image = picture.toImage();
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -679,8 +680,9 @@ void DisplayTest::themeReachesOpenAndLaterWindows()
 {
     frmJLoc *jump = singleWindow<frmJLoc>();
     // Windows open before the change: the table of contents hides on Esc and comes back.
+    frmContactus *contact = singleWindow<frmContactus>();
     QList<QWidget *> openBefore = {singleWindow<frmTOC>(), singleWindow<frmAU>(),
-                                   singleWindow<frmSpeedS>()};
+                                   singleWindow<frmSpeedS>(), contact};
     disform *settings = openSettings();
     QVERIFY(settings);
     m_app->dialogs.colors = {colorFromRgb(32, 32, 48), colorFromRgb(90, 60, 20)};
@@ -699,17 +701,23 @@ void DisplayTest::themeReachesOpenAndLaterWindows()
     QVERIFY(buttonColour(m_window->button(QStringLiteral("cmdYourNote"))) != brown);
     // The menu captions and the viewer's tool-bar captions stand out of the dark colour.
     QCOMPARE(windowColour(m_window->menuBar()), dark);
-    QVERIFY(lightPixels(m_window->menuBar()) > 100);
+    QVERIFY(lightPixels(m_window->menuBar()->grab()) > 100);
     QToolBar *tools = singleWindow<frmViewer>()->findChild<QToolBar *>();
     QVERIFY(tools);
-    QVERIFY(lightPixels(tools) > 100);
+    QVERIFY(lightPixels(tools->grab()) > 100);
     QCOMPARE(windowColour(jump), dark);
     QCOMPARE(buttonColour(child<QPushButton>(jump, "Command3")), brown);
     for (QWidget *open : openBefore) {
         QCOMPARE(windowColour(open), dark);
-        for (QPushButton *button : open->findChildren<QPushButton *>())
-            QCOMPARE(buttonColour(button), brown);
+        for (QPushButton *button : open->findChildren<QPushButton *>()) {
+            if (!button->objectName().startsWith(QLatin1String("lblEmail")))
+                QCOMPARE(buttonColour(button), brown);
+        }
     }
+    // The e-mail links stand out of the dark colour too.
+    QWidget *link = child<QPushButton>(contact, "lblEmail1");
+    const QPixmap shown = contact->grab();
+    QVERIFY(lightPixels(shown.copy(link->geometry())) > 20);
     QVERIFY(child<QLineEdit>(jump, "text1")->palette().color(QPalette::Base) != dark);
     QCOMPARE(windowColour(settings), dark);
     QCOMPARE(windowColour(child<QWidget>(settings, "frmHU")), dark);
