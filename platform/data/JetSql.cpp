@@ -75,6 +75,10 @@ QString translateJetSql(const QString &sql)
         }
         if (token.kind == SqlToken::Symbol) {
             const QString text = tokenText(sql, token);
+            if (text == QLatin1String("&")) {
+                out += QLatin1String("||");
+                continue;
+            }
             const bool notEqual = text == QLatin1String("<>") || text == QLatin1String("!=");
             const bool equal =
                 !inAssignments && (text == QLatin1String("=") || text == QLatin1String("=="));

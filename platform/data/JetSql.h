@@ -11,6 +11,7 @@ namespace velnora {
 //   IsNull(x)    -> (x IS NULL)      (nested parentheses and literals inside x are kept whole)
 //   <> Null      -> IS NOT NULL      (also != Null)
 //   = Null       -> IS NULL
+//   a & b        -> a || b           (text concatenation)
 // Letter case of the keywords is ignored. Everything else is passed through unchanged; instr
 // with three and four arguments and the case-insensitive text comparison are supplied by the
 // connection (Database), not by rewriting.

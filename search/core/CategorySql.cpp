@@ -2,6 +2,7 @@
 
 #include "PhraseSearch.h"
 #include "SqlText.h"
+#include "TermSearch.h"
 
 namespace velnora {
 
@@ -17,9 +18,11 @@ CategorySqlBuilder categorySqlBuilder(SearchWay way)
     case SearchWay::Phrase:
         return &phraseSearchSql;
     case SearchWay::Operator:
+        return &operatorSearchSql;
     case SearchWay::WholeWord:
+        return &wholeWordSearchSql;
     case SearchWay::IgnoreSpecial:
-        return nullptr;
+        return &ignoreSpecialSearchSql;
     }
     return nullptr;
 }

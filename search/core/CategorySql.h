@@ -16,7 +16,7 @@ QString instrTest(const QString &column, const QString &text, int caseFlag);
 // category unqueried.
 using CategorySqlBuilder = QString (*)(SearchText text, const SearchRequest &request);
 
-// The builder of a way of searching; nullptr while that way is not part of the program.
+// The builder of a way of searching.
 CategorySqlBuilder categorySqlBuilder(SearchWay way);
 
 } // namespace velnora

@@ -1,6 +1,7 @@
 #include "QueryCleanup.h"
 
 #include "SearchTerms.h"
+#include "SearchText.h"
 #include "VbConvert.h"
 
 namespace velnora {
@@ -57,6 +58,11 @@ QString wholeWordCleanup(const QString &query)
     for (int pass = 0; pass < 4; ++pass)
         clean.replace(QLatin1String("  "), QLatin1String(" "));
     return clean;
+}
+
+QString normalisedSearchTerm(const QString &term)
+{
+    return vbTrim(makeSearchText(term));
 }
 
 QString cleanSearchQuery(const QString &query)

@@ -18,6 +18,11 @@ QString stripControlCharacters(const QString &query);
 // "[" and "]" made a blank, then four passes that each make every pair of blanks one.
 QString wholeWordCleanup(const QString &query);
 
+// A term of the whole-word and ignore-special searches as the normalised tables would
+// hold it (makeSearchText's character rules), without the blanks at its ends: punctuation
+// a blank, quotes gone, accents folded, runs of blanks one.
+QString normalisedSearchTerm(const QString &term);
+
 // The query the dialog keeps and gives back to its box: control characters stripped and
 // accents folded. Apostrophes stay single: they are doubled only where the query stands
 // inside an SQL literal.

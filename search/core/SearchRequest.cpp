@@ -74,6 +74,11 @@ SearchRequest planSearch(const QString &query, const SearchOptions &options,
         request.terms.entries.append(SearchTerm{});
         ++request.terms.lastIndex;
     }
+    if (variant) {
+        // The normalised tables hold no punctuation: neither may the terms tested there.
+        for (SearchTerm &term : request.terms.entries)
+            term.text = normalisedSearchTerm(term.text);
+    }
     return request;
 }
 

@@ -46,7 +46,8 @@ struct SearchRequest
     QString query;
     // The phrase of the phrase way: the query trimmed of blanks.
     QString phrase;
-    // The term list of the other ways; empty for the phrase way.
+    // The term list of the other ways; empty for the phrase way. The whole-word and
+    // ignore-special ways hold each term normalised as their tables are.
     SearchTermList terms;
     // The compare mode of every test: 0 letter case counts, 1 it is ignored.
     int caseFlag = 1;

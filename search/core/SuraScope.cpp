@@ -58,26 +58,6 @@ QString digitsOf(const QString &text, bool keepCommas)
     return out;
 }
 
-QString scopeText(const SuraScope &scope, const QString &column)
-{
-    switch (scope.option) {
-    case ScopeOption::AllSuras:
-        return {};
-    case ScopeOption::RangeOfSuras:
-        return QStringLiteral(" and %1 >= %2 and %1 <= %3")
-            .arg(column)
-            .arg(scope.first)
-            .arg(scope.last);
-    case ScopeOption::SpecifiedSuras: {
-        QString text = QStringLiteral("and (%1 =%2").arg(column).arg(scope.suras.value(0));
-        for (qsizetype n = 1; n < scope.suras.size(); ++n)
-            text += QStringLiteral(" or %1=%2").arg(column).arg(scope.suras.at(n));
-        return text + QLatin1Char(')');
-    }
-    }
-    return {};
-}
-
 } // namespace
 
 std::optional<SuraScope> parseSuraScope(ScopeOption option, const QString &text1,
@@ -120,14 +100,34 @@ std::optional<SuraScope> parseSuraScope(ScopeOption option, const QString &text1
     return scope;
 }
 
+QString scopeOn(const SuraScope &scope, const QString &column)
+{
+    switch (scope.option) {
+    case ScopeOption::AllSuras:
+        return {};
+    case ScopeOption::RangeOfSuras:
+        return QStringLiteral(" and %1 >= %2 and %1 <= %3")
+            .arg(column)
+            .arg(scope.first)
+            .arg(scope.last);
+    case ScopeOption::SpecifiedSuras: {
+        QString text = QStringLiteral("and (%1 =%2").arg(column).arg(scope.suras.value(0));
+        for (qsizetype n = 1; n < scope.suras.size(); ++n)
+            text += QStringLiteral(" or %1=%2").arg(column).arg(scope.suras.at(n));
+        return text + QLatin1Char(')');
+    }
+    }
+    return {};
+}
+
 QString qualifiedScope(const SuraScope &scope)
 {
-    return scopeText(scope, QStringLiteral("Lumtex.sura"));
+    return scopeOn(scope, QStringLiteral("Lumtex.sura"));
 }
 
 QString bareScope(const SuraScope &scope)
 {
-    return scopeText(scope, QStringLiteral("sura"));
+    return scopeOn(scope, QStringLiteral("sura"));
 }
 
 QString rangeClauseText(const QString &text1, const QString &text2)

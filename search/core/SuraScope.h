@@ -44,6 +44,8 @@ std::optional<SuraScope> parseSuraScope(ScopeOption option, const QString &text1
 //   list  "and (Lumtex.sura =2 or Lumtex.sura=7)"
 QString qualifiedScope(const SuraScope &scope);
 QString bareScope(const SuraScope &scope);
+// The same condition on any sura column ("Headers.sura", ...).
+QString scopeOn(const SuraScope &scope, const QString &column);
 
 // The clause texts the dialog shows in its hidden box CustText and stores under "customs"
 // for other programs that read them; built from the digits (and commas) of the boxes as

@@ -90,6 +90,8 @@ void TestSqlDialect::translation_data()
                                                      << "where x IsNull";
     QTest::newRow("unclosed IsNull kept") << "IsNull(x"
                                           << "IsNull(x";
+    QTest::newRow("concatenation") << "instr(1,' ' & YourNotes & ' ',' a&b ',1)"
+                                   << "instr(1,' ' || YourNotes || ' ',' a&b ',1)";
 }
 
 void TestSqlDialect::translation()

@@ -292,8 +292,11 @@ void SearchCoreTest::choosesWayAndTestedTerms_data()
         << "mercy of God" << true << false << SearchWay::WholeWord << true << "mercy of God:1|:0";
     QTest::newRow("whole words before ignore-special")
         << "+a" << true << true << SearchWay::WholeWord << true << "a:1";
-    QTest::newRow("ignore-special")
-        << "god?" << false << true << SearchWay::IgnoreSpecial << true << "god?:1|:0";
+    QTest::newRow("ignore-special: the terms take the tables' character rules")
+        << "+god? +(mercy),  grace \\don't" << false << true << SearchWay::IgnoreSpecial << true
+        << "god:1|mercy grace:1|dont:2";
+    QTest::newRow("ignore-special: punctuation alone tests nothing")
+        << "+?! +\"\"" << false << true << SearchWay::IgnoreSpecial << false << ":1|:1";
     QTest::newRow("whole words, nothing typed")
         << "" << true << false << SearchWay::WholeWord << false << "";
 }

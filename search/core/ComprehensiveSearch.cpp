@@ -1,0 +1,106 @@
+#include "ComprehensiveSearch.h"
+
+#include "Recordset.h"
+#include "RtfReader.h"
+
+#include <QHash>
+
+namespace velnora {
+
+QString comprehensiveSourceSql(bool chronological)
+{
+    return chronological ? QStringLiteral("Select * from Lumtex,SuraTable where "
+                                          "Lumtex.sura=SuraTable.chOrder order by "
+                                          "SuraTable.rvOrder, verse")
+                         : QStringLiteral("Select * from Lumtex order by sura, verse");
+}
+
+std::optional<int> parseBlockSize(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 2;
+    for (const QChar c : trimmed) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int size = trimmed.toInt(&ok);
+    if (!ok || size < 1)
+        return std::nullopt;
+    return size;
+}
+
+QString blockSizeMessage()
+{
+    return QStringLiteral("Please enter a whole number of verses (1 or more).");
+}
+
+QList<ComprehensiveRow> comprehensiveRows(const Recordset &rows)
+{
+    QList<ComprehensiveRow> out;
+    const int sura = rows.fieldIndex(QStringLiteral("sura"));
+    const int words = rows.fieldIndex(QStringLiteral("Words"));
+    if (sura < 0 || words < 0)
+        return out;
+    out.reserve(rows.recordCount());
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        ComprehensiveRow r;
+        r.sura = rows.valueAt(row, sura).toInt();
+        r.words = rows.valueAt(row, words).toString();
+        r.plainText = rtfToPlainText(r.words);
+        out.append(r);
+    }
+    return out;
+}
+
+QList<VerseBlock> matchingVerseBlocks(const QList<ComprehensiveRow> &rows, int size,
+                                      const QList<TermCondition> &conditions,
+                                      Qt::CaseSensitivity caseSensitivity)
+{
+    QList<VerseBlock> blocks;
+    const qsizetype count = rows.size();
+    if (size < 1 || conditions.isEmpty() || count < size)
+        return blocks;
+
+    // No term holds a line break, so a term found in a block is found in one of its rows:
+    // each row is searched once for each term.
+    QHash<QString, QList<bool>> found;
+    for (const TermCondition &condition : conditions) {
+        for (const QString &term : condition.alternatives) {
+            if (found.contains(term))
+                continue;
+            QList<bool> in(count);
+            for (qsizetype r = 0; r < count; ++r)
+                in[r] = rows.at(r).plainText.contains(term, caseSensitivity);
+            found.insert(term, in);
+        }
+    }
+
+    for (qsizetype first = 0; first + size <= count; ++first) {
+        VerseBlock block;
+        const int sura = rows.at(first).sura;
+        for (qsizetype r = first; r < first + size; ++r) {
+            if (rows.at(r).sura == sura)
+                block.rows.append(int(r));
+        }
+        const bool matches = meetsTermConditions(conditions, [&](const QString &term) {
+            const QList<bool> &in = *found.constFind(term);
+            for (int r : block.rows) {
+                if (in.at(r))
+                    return true;
+            }
+            return false;
+        });
+        if (matches)
+            blocks.append(block);
+    }
+    return blocks;
+}
+
+QString blockSeparatorLine()
+{
+    return QString(79, QLatin1Char('-'));
+}
+
+} // namespace velnora
