@@ -217,6 +217,11 @@ void RichTextBox::insertFormatted(QTextCursor &cursor, const QString &rtf)
     QTextDocument content;
     content.setDefaultFont(document()->defaultFont());
     readRtf(rtf, &content);
+    insertDocument(cursor, content);
+}
+
+void RichTextBox::insertDocument(QTextCursor &cursor, const QTextDocument &content)
+{
     // As in RTF, paragraph formatting belongs to the paragraph mark: the paragraph the
     // insertion starts in ends with the inserted first paragraph's mark and takes its
     // formatting, while the paragraph it ends in keeps the mark it had.
@@ -243,6 +248,15 @@ void RichTextBox::setSelText(const QString &text)
             insertFormatted(c, text);
         else
             c.insertText(withParagraphBreaks(text));
+        setTextCursor(c);
+    });
+}
+
+void RichTextBox::setSelDocument(const QTextDocument &content)
+{
+    changeContent([&] {
+        QTextCursor c = textCursor();
+        insertDocument(c, content);
         setTextCursor(c);
     });
 }

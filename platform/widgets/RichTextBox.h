@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 class QPrinter;
+class QTextDocument;
 
 namespace velnora {
 
@@ -56,6 +57,9 @@ public:
     // plain text in the format at the caret, CR LF a paragraph break. The caret goes
     // after the insertion.
     void setSelText(const QString &text);
+    // Replaces the selection by a document as setSelText does by RTF: a text inserted many
+    // times is read once.
+    void setSelDocument(const QTextDocument &content);
     QString selRtf() const;
     void setSelRtf(const QString &rtf);
 
@@ -110,6 +114,7 @@ private:
     template <typename Get> Qt::CheckState selectionState(Get get) const;
     void mergeFormat(const QTextCharFormat &format);
     void insertFormatted(QTextCursor &cursor, const QString &rtf);
+    void insertDocument(QTextCursor &cursor, const QTextDocument &content);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RichTextBox::FindOptions)

@@ -1,0 +1,355 @@
+#include "HitOpeners.h"
+
+#include "ContentPages.h"
+#include "DataControl.h"
+#include "DataGrid.h"
+#include "DialogService.h"
+#include "HeaderListRules.h"
+#include "LanguageConnection.h"
+#include "Recordset.h"
+#include "SkipFailedStep.h"
+#include "SqlText.h"
+#include "StudyHooks.h"
+#include "VbConvert.h"
+#include "Velnora2.h"
+#include "Velnora2Navigator.h"
+#include "Velnora2Pages.h"
+#include "VerseRef.h"
+#include "WindowRegistry.h"
+#include "frmBrowser.h"
+#include "frmViewer.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace velnora {
+
+namespace {
+
+const char16_t noNotesMessage[] = u"Notes Not Selected from the List or No Notes";
+const char16_t noRecordsMessage[] = u"No records selected";
+
+// How a verse grid opens its row: the message it gives when it is empty, and whether it
+// records the position left, shows the main window first and brings it to the front.
+struct VerseGrid
+{
+    const char16_t *empty;
+    bool recordPosition;
+    bool showFirst;
+    bool bringToFront;
+};
+
+VerseGrid verseGrid(SearchText text)
+{
+    switch (text) {
+    case SearchText::VerseNotes:
+        return {noNotesMessage, true, false, true};
+    case SearchText::Subtitles:
+        return {u"There are no Subtitles search records", true, false, true};
+    case SearchText::Footnotes:
+        return {u"There are no Footnotes search records", true, true, true};
+    default:
+        return {nullptr, false, true, false};
+    }
+}
+
+// A column holds a value when it differs from the empty text: a number always does, a
+// Null never does.
+bool holdsValue(const QVariant &value)
+{
+    return !value.isNull() && !value.toString().isEmpty();
+}
+
+int wholeNumber(const QString &text)
+{
+    const double value = vbVal(text);
+    return std::abs(value) < 1e9 ? int(std::trunc(value)) : 0;
+}
+
+// The page of a front-matter row titled "Front Matter Pg " and its number; one outside
+// the seven pages (the row titled "Front Matter" alone) counts as the first.
+int frontMatterPageOfTitle(const QString &title)
+{
+    const int page = wholeNumber(title.mid(15));
+    return page >= 1 && page <= frontMatterPages ? page : 1;
+}
+
+bool isSura(int number)
+{
+    return number >= 1 && number <= suraCount;
+}
+
+// An appendix named by a note row: two digits, 01 to 38.
+int appendixOfNote(const QString &articles)
+{
+    if (articles.size() != 2 || !articles.at(0).isDigit() || !articles.at(1).isDigit())
+        return 0;
+    const int number = articles.toInt();
+    return isAppendixNumber(number) ? number : 0;
+}
+
+} // namespace
+
+HitOpeners::HitOpeners(QWidget *window, std::function<DataControl *(SearchText)> hits)
+    : QObject(window), m_window(window), m_hits(std::move(hits)), m_titleRow(new DataControl(this))
+{
+    setObjectName(QStringLiteral("HitOpeners"));
+    m_titleRow->setObjectName(QStringLiteral("titleRow"));
+    const auto verse = [this](SearchText text) {
+        return [this, text] {
+            openVerseRow(text);
+        };
+    };
+    connectGrid("YNDGrid", verse(SearchText::VerseNotes));
+    connectButton("Command3", verse(SearchText::VerseNotes));
+    connectGrid("HDGrid", verse(SearchText::Subtitles));
+    connectButton("Command2", verse(SearchText::Subtitles));
+    connectGrid("FDGrid", verse(SearchText::Footnotes));
+    connectButton("Command27", verse(SearchText::Footnotes));
+    connectGrid("ArDGrid", verse(SearchText::Topics));
+    connectGrid("GIDGrid3", [this] { openTitle(); });
+    connectButton("cmdTitle1", [this] { openTitle(); });
+    const auto gloss = [this](SearchText text) {
+        return [this, text] {
+            showGlossIndex(text);
+        };
+    };
+    connectGrid("GIDgrid", gloss(SearchText::Glossary));
+    connectButton("cmdTitle3", gloss(SearchText::Glossary));
+    connectGrid("GIDGrid2", gloss(SearchText::Index));
+    connectButton("cmdTitle2", gloss(SearchText::Index));
+    connectButton("Command4", [this] { openPage(); });
+    connectGrid("ApDGrid", [this] { openPageRow(); });
+    connectGrid("YNDGrid1", [this] { openNoteRow(); });
+    connectButton("CommandXYZ", [this] { openNoteRow(); });
+    const auto all = [this](SearchText text) {
+        return [this, text] {
+            openAllHits(text);
+        };
+    };
+    connectButton("Command1", all(SearchText::Lumtex));
+    connectButton("Command50", all(SearchText::Verses));
+    connectButton("Command6", all(SearchText::Topics));
+}
+
+void HitOpeners::connectButton(const char *name, std::function<void()> command)
+{
+    if (auto *button = m_window->findChild<QPushButton *>(QLatin1String(name)))
+        connect(button, &QPushButton::clicked, this, [command] { skipOnFail(command); });
+}
+
+void HitOpeners::connectGrid(const char *name, std::function<void()> command)
+{
+    if (auto *grid = m_window->findChild<DataGrid *>(QLatin1String(name)))
+        connect(grid, &DataGrid::dblClick, this, [command] { skipOnFail(command); });
+}
+
+void HitOpeners::inform(const QString &text)
+{
+    dialogs().message(text, QString(), MessageIcon::Information, MessageButtons::Ok, m_window);
+}
+
+void HitOpeners::openVerseRow(SearchText text)
+{
+    const VerseGrid grid = verseGrid(text);
+    const Recordset *rows = m_hits(text)->recordset();
+    if (rows->recordCount() == 0) {
+        if (grid.empty)
+            inform(QString::fromUtf16(grid.empty));
+        return;
+    }
+    Velnora2 *main = currentMainWindow();
+    if (!rows->hasCurrentRow() || !main)
+        return;
+    const int sura = wholeNumber(rows->text(QStringLiteral("Sura")));
+    const int verse = wholeNumber(rows->text(QStringLiteral("Verse")));
+    if (!isSura(sura))
+        return;
+
+    if (grid.recordPosition) {
+        skipOnFail([&] {
+            const Recordset *cursor = main->LumtexAdodc()->recordset();
+            if (cursor->hasCurrentRow())
+                main->setSuraVerse(cursor->text(QStringLiteral("sura")),
+                                   cursor->text(QStringLiteral("verse")));
+        });
+    }
+    // A verse opened from the hits ends a topic shown, as every jump to a verse does.
+    skipOnFail([&] { main->TopicOFF(); });
+    skipOnFail([&] { main->setsql(headerJumpQuery(sura)); });
+    if (grid.showFirst)
+        main->show();
+    skipOnFail([&] {
+        Recordset *cursor = main->LumtexAdodc()->recordset();
+        const qint64 position = versePosition(sura, verse);
+        if (cursor->hasCurrentRow() && wholeNumber(cursor->text(QStringLiteral("sura"))) == sura &&
+            position >= 1 && position <= cursor->recordCount())
+            cursor->setAbsolutePosition(int(position));
+    });
+    // The sura list names the sura shown, so that its end buttons step on from it.
+    skipOnFail([&] {
+        if (sura < main->sqCh()->count()) {
+            const QSignalBlocker quiet(main->sqCh());
+            main->sqCh()->setCurrentIndex(sura);
+        }
+    });
+    if (grid.bringToFront) {
+        main->raise();
+        main->activateWindow();
+    }
+}
+
+void HitOpeners::openTitle()
+{
+    const Recordset *rows = m_hits(SearchText::Titles)->recordset();
+    Velnora2 *main = currentMainWindow();
+    if (rows->recordCount() == 0 || !rows->hasCurrentRow() || !main)
+        return;
+    if (holdsValue(rows->value(QStringLiteral("ChOrder")))) {
+        const int sura = wholeNumber(rows->text(QStringLiteral("ChOrder")));
+        if (!isSura(sura))
+            return;
+        // The sura list's own handler loads the sura from its first row.
+        skipOnFail([&] { main->navigator()->selectSuraEntry(sura); });
+        main->raise();
+        main->activateWindow();
+        return;
+    }
+    QVariant appendix = rows->value(QStringLiteral("Appendix"));
+    if (!rows->hasField(QStringLiteral("Appendix"))) {
+        // The whole-word and ignore-special hits come without the appendix number: the
+        // sura table's row gives it.
+        skipOnFail([&] {
+            if (!m_titleRow->hasConnection())
+                connectToLanguage(m_titleRow);
+            m_titleRow->setRecordSource(QStringLiteral("Select * from SuraTable where ID=") +
+                                        sqlNumber(wholeNumber(rows->text(QStringLiteral("ID")))));
+            if (m_titleRow->refresh() && m_titleRow->recordset()->hasCurrentRow())
+                appendix = m_titleRow->recordset()->value(QStringLiteral("Appendix"));
+        });
+    }
+    if (!holdsValue(appendix)) {
+        inform(QString::fromUtf16(noNotesMessage));
+        return;
+    }
+    const int number = wholeNumber(appendix.toString());
+    if (isAppendixNumber(number))
+        openAppendixPage(number, rows->text(QStringLiteral("Title")));
+}
+
+void HitOpeners::showGlossIndex(SearchText text)
+{
+    Velnora2 *main = currentMainWindow();
+    if (m_hits(text)->recordset()->recordCount() == 0 || !main)
+        return;
+    if (text == SearchText::Index)
+        main->pages()->showIndex();
+    else
+        main->pages()->showGlossary();
+}
+
+void HitOpeners::openPage()
+{
+    const Recordset *rows = m_hits(SearchText::Pages)->recordset();
+    if (rows->recordCount() == 0) {
+        inform(QString::fromUtf16(noRecordsMessage));
+        return;
+    }
+    Velnora2 *main = currentMainWindow();
+    if (!rows->hasCurrentRow() || !main)
+        return;
+    const QString title = rows->text(QStringLiteral("Title"));
+    if (holdsValue(rows->value(QStringLiteral("Appendix")))) {
+        const int number = wholeNumber(rows->text(QStringLiteral("Appendix")));
+        if (!isAppendixNumber(number))
+            return;
+        // A page file that is missing or unreadable fails the check too.
+        const QString path = languagePagePath(appendixPageName(number));
+        if (main->pages()->pageSizeCheck(path, appendixRowQuery(number)) != PageCheck::Passed) {
+            inform(QString::fromUtf16(pageCorruptMessage));
+            return;
+        }
+        openAppendixPage(number, title);
+    } else if (title == QLatin1String("Introduction")) {
+        main->pages()->showIntroduction();
+    } else {
+        main->pages()->showFrontMatter();
+    }
+}
+
+void HitOpeners::openPageRow()
+{
+    const Recordset *rows = m_hits(SearchText::Pages)->recordset();
+    if (rows->recordCount() == 0) {
+        inform(QString::fromUtf16(noRecordsMessage));
+        return;
+    }
+    Velnora2 *main = currentMainWindow();
+    if (!rows->hasCurrentRow() || !main)
+        return;
+    const QString title = rows->text(QStringLiteral("Title"));
+    if (title.contains(QLatin1String("Front Matter"))) {
+        // The viewer is shown by the front matter's launcher once its pages pass their
+        // check, so that a failed check leaves no stale page on show.
+        frmViewer *viewer = singleWindow<frmViewer>();
+        viewer->ResetPage();
+        const int page = frontMatterPageOfTitle(title);
+        main->setsrch(page);
+        if (page == frontMatterPages)
+            viewer->cmdNext()->setText(QStringLiteral("OK"));
+        viewer->setpage(page);
+    }
+    openPage();
+}
+
+void HitOpeners::openNoteRow()
+{
+    const Recordset *rows = m_hits(SearchText::GeneralNotes)->recordset();
+    if (rows->recordCount() == 0) {
+        inform(QString::fromUtf16(noNotesMessage));
+        return;
+    }
+    if (!rows->hasCurrentRow() || wholeNumber(rows->text(QStringLiteral("Sura"))) != 0)
+        return;
+    const QString articles = rows->text(QStringLiteral("Articles")).trimmed();
+    if (articles.compare(QLatin1String("GeneralNotes"), Qt::CaseInsensitive) == 0) {
+        if (studyHooks().showGeneralNotes)
+            studyHooks().showGeneralNotes(currentMainWindow());
+        return;
+    }
+    const int number = appendixOfNote(articles);
+    if (number == 0)
+        return;
+    singleWindow<frmBrowser>()->openPage(languagePagePath(appendixPageName(number)),
+                                         QStringLiteral("Appendix ") + articles);
+}
+
+void HitOpeners::openAllHits(SearchText text)
+{
+    DataControl *hits = m_hits(text);
+    if (hits->recordset()->recordCount() == 0) {
+        if (text == SearchText::Lumtex)
+            inform(QStringLiteral("There are no records in the Lumtex search grid"));
+        else if (text == SearchText::Verses)
+            inform(QStringLiteral("There are no records in the Quran search grid"));
+        return;
+    }
+    Velnora2 *main = currentMainWindow();
+    if (!main)
+        return;
+    skipOnFail([&] { main->TopicOFF(); });
+    skipOnFail([&] { main->setsql(hits->recordSource()); });
+    main->show();
+}
+
+void HitOpeners::openAppendixPage(int appendix, const QString &title)
+{
+    singleWindow<frmBrowser>()->openPage(
+        languagePagePath(appendixPageName(appendix)),
+        QStringLiteral("%1: %2").arg(appendix, 2, 10, QLatin1Char('0')).arg(title));
+}
+
+} // namespace velnora
