@@ -232,7 +232,7 @@ void RichTextBox::insertDocument(QTextCursor &cursor, const QTextDocument &conte
     cursor.beginEditBlock();
     cursor.insertFragment(QTextDocumentFragment(&content));
     if (marks) {
-        QTextCursor head(document());
+        QTextCursor head(cursor.document());
         head.setPosition(start);
         head.setBlockFormat(first);
         cursor.setBlockFormat(original);

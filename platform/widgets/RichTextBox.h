@@ -60,6 +60,8 @@ public:
     // Replaces the selection by a document as setSelText does by RTF: a text inserted many
     // times is read once.
     void setSelDocument(const QTextDocument &content);
+    // The same insertion at a cursor of any document, for content put together apart.
+    static void insertDocument(QTextCursor &cursor, const QTextDocument &content);
     QString selRtf() const;
     void setSelRtf(const QString &rtf);
 
@@ -114,7 +116,6 @@ private:
     template <typename Get> Qt::CheckState selectionState(Get get) const;
     void mergeFormat(const QTextCharFormat &format);
     void insertFormatted(QTextCursor &cursor, const QString &rtf);
-    void insertDocument(QTextCursor &cursor, const QTextDocument &content);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RichTextBox::FindOptions)

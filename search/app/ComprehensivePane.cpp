@@ -3,6 +3,7 @@
 #include "RichTextBox.h"
 #include "RtfReader.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <map>
@@ -23,20 +24,26 @@ void writeComprehensivePane(RichTextBox *pane, const QList<ComprehensiveRow> &ro
         }
         return *doc;
     };
-    const QString lineBreak = QStringLiteral("\r\n");
-    pane->moveCursor(QTextCursor::End);
+    // The blocks are put together in a document of their own and go into the pane at
+    // once.
+    QTextDocument out;
+    out.setDefaultFont(pane->document()->defaultFont());
+    QTextCursor end(&out);
     for (const VerseBlock &block : blocks) {
-        pane->setSelText(lineBreak);
+        end.insertBlock();
         if (firstVerseOnly) {
-            pane->setSelDocument(verseBlock(block.rows.first()));
+            RichTextBox::insertDocument(end, verseBlock(block.rows.first()));
         } else {
             for (int row : block.rows) {
-                pane->setSelDocument(verseBlock(row));
-                pane->setSelText(lineBreak);
+                RichTextBox::insertDocument(end, verseBlock(row));
+                end.insertBlock();
             }
         }
-        pane->setSelText(lineBreak + blockSeparatorLine());
+        end.insertBlock();
+        end.insertText(blockSeparatorLine());
     }
+    pane->moveCursor(QTextCursor::End);
+    pane->setSelDocument(out);
 }
 
 } // namespace velnora

@@ -4,8 +4,39 @@
 #include "RtfReader.h"
 
 #include <QHash>
+#include <QStringMatcher>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
+#include <future>
+#include <vector>
 
 namespace velnora {
+
+namespace {
+
+// Runs work on the rows [begin, end) of count rows in a few chunks at once: the texts of
+// the whole book are read and searched in every comprehensive search. Each chunk writes
+// only its own rows.
+void forEachChunk(qsizetype count, const std::function<void(qsizetype, qsizetype)> &work)
+{
+    constexpr qsizetype leastRows = 512;
+    const qsizetype chunks =
+        std::clamp<qsizetype>(count / leastRows, 1, std::clamp(QThread::idealThreadCount(), 1, 8));
+    const qsizetype step = (count + chunks - 1) / chunks;
+    std::vector<std::future<void>> others;
+    for (qsizetype c = 1; c < chunks; ++c) {
+        const qsizetype begin = c * step;
+        const qsizetype end = std::min(count, begin + step);
+        others.push_back(std::async(std::launch::async, [&work, begin, end] { work(begin, end); }));
+    }
+    work(0, std::min(count, step));
+    for (std::future<void> &other : others)
+        other.get();
+}
+
+} // namespace
 
 QString comprehensiveSourceSql(bool chronological)
 {
@@ -43,14 +74,16 @@ QList<ComprehensiveRow> comprehensiveRows(const Recordset &rows)
     const int words = rows.fieldIndex(QStringLiteral("Words"));
     if (sura < 0 || words < 0)
         return out;
-    out.reserve(rows.recordCount());
+    out.resize(rows.recordCount());
     for (int row = 0; row < rows.recordCount(); ++row) {
-        ComprehensiveRow r;
-        r.sura = rows.valueAt(row, sura).toInt();
-        r.words = rows.valueAt(row, words).toString();
-        r.plainText = rtfToPlainText(r.words);
-        out.append(r);
+        out[row].sura = rows.valueAt(row, sura).toInt();
+        out[row].words = rows.valueAt(row, words).toString();
     }
+    ComprehensiveRow *data = out.data();
+    forEachChunk(out.size(), [data](qsizetype begin, qsizetype end) {
+        for (qsizetype row = begin; row < end; ++row)
+            data[row].plainText = rtfToPlainText(data[row].words);
+    });
     return out;
 }
 
@@ -71,8 +104,12 @@ QList<VerseBlock> matchingVerseBlocks(const QList<ComprehensiveRow> &rows, int s
             if (found.contains(term))
                 continue;
             QList<bool> in(count);
-            for (qsizetype r = 0; r < count; ++r)
-                in[r] = rows.at(r).plainText.contains(term, caseSensitivity);
+            bool *hits = in.data();
+            forEachChunk(count, [&](qsizetype begin, qsizetype end) {
+                const QStringMatcher matcher(term, caseSensitivity);
+                for (qsizetype r = begin; r < end; ++r)
+                    hits[r] = matcher.indexIn(rows.at(r).plainText) >= 0;
+            });
             found.insert(term, in);
         }
     }

@@ -10,6 +10,7 @@
 #include "RtfBench.h"
 #include "SearchBench.h"
 #include "StartBench.h"
+#include "TermSearchBench.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -177,6 +178,17 @@ int main(int argc, char *argv[])
         rtf.note = error;
     rows.append(rtf);
     details.append(rtfDetails);
+
+    print(QStringLiteral("  searches ...\n"));
+    QString operatorDetails;
+    rows.append(measureOperatorSearch(built.folder(), QStringLiteral("+mercy +lord \\wrath"),
+                                      reps(11), &operatorDetails));
+    details.append(operatorDetails);
+    QString comprehensiveDetails;
+    rows.append(measureComprehensiveSearch(built.folder(),
+                                           QStringLiteral("+abraham +covenant \\wrath"), reps(11),
+                                           &comprehensiveDetails));
+    details.append(comprehensiveDetails);
 
     // The reader's first start, in the start-up figure, writes the display settings that
     // the rendering then uses.

@@ -144,6 +144,9 @@ void TestSqlDialect::instr_data()
         << QString::fromUtf8("instr(1,'Mo\u017Fes','moses',1)") << QVariant(1);
     QTest::newRow("a letter that folds to ASCII")
         << QString::fromUtf8("instr(1,'a\u212A','k',1)") << QVariant(2);
+    QTest::newRow("ASCII partial match first") << "instr(1,'mermercy','merc',0)" << QVariant(4);
+    QTest::newRow("empty search within non-ASCII text") << "instr(2,'ÄÖ','')" << QVariant(2);
+    QTest::newRow("empty search beyond non-ASCII text") << "instr(3,'ÄÖ','')" << QVariant(0);
     QTest::newRow("numbers as text") << "instr(1,12345,34)" << QVariant(3);
     QTest::newRow("built-in two arguments kept") << "instr('abc','c')" << QVariant(3);
     QTest::newRow("built-in empty search") << "instr('abc','')" << QVariant(1);
