@@ -4,6 +4,7 @@
 #include "VNSearch.h"
 
 #include "AlternateWords.h"
+#include "ComprehensiveSearch.h"
 #include "DataControl.h"
 #include "DialogService.h"
 #include "InstallationFolder.h"
@@ -17,6 +18,7 @@
 #include "SearchWindows.h"
 #include "SkipFailedStep.h"
 #include "SqlText.h"
+#include "TermConditions.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 
@@ -27,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace velnora {
 
@@ -46,6 +50,9 @@ const char16_t noResultsMessage[] =
 const char16_t oneWordMessage[] =
     u"The search text should contain more than one word for Comprehensive Search of Multiple "
     u"Words within a block of verses.";
+const char16_t nothingToOccurMessage[] =
+    u"Please mark at least one word or phrase with \"+\" (must occur) or \"/\" (may occur) "
+    u"for the Comprehensive Search within a block of verses.";
 
 // The characters "Ignore Special Characters" ignores, and those the guard strips to see
 // whether anything else is left.
@@ -182,7 +189,9 @@ SearchOutcome VNSearch::runSearch()
     m_txtSearch->addItem(m_keptQuery);
     m_txtSearch->setEditText(m_keptQuery);
     QString query = m_keptQuery;
-    if (m_check2->isChecked() || m_check3->isChecked())
+    // The comprehensive search matches its terms in the verse text as typed: the variant
+    // boxes it hides leave them alone.
+    if (!m_checkAdv->isChecked() && (m_check2->isChecked() || m_check3->isChecked()))
         query = wholeWordCleanup(query);
 
     m_scope = *scope;
@@ -284,14 +293,26 @@ SearchOutcome VNSearch::searchComprehensive(const QString &query)
     const bool severalWords = query.contains(QLatin1String(" +")) ||
                               query.contains(QLatin1String(" /")) ||
                               query.contains(QLatin1String(" \\"));
-    if (!severalWords) {
-        SearchOutcome outcome = refuse(QString::fromUtf16(oneWordMessage), m_keptQuery);
+    const auto refuseHere = [&](const QString &message) {
+        SearchOutcome outcome = refuse(message, m_keptQuery);
         activateWindow();
         return outcome;
-    }
+    };
+    if (!severalWords)
+        return refuseHere(QString::fromUtf16(oneWordMessage));
+    const std::optional<int> blockSize = parseBlockSize(m_txtVD->text());
+    if (!blockSize)
+        return refuseHere(blockSizeMessage());
+    if (m_txtVD->text().trimmed().isEmpty())
+        m_txtVD->setText(QString::number(*blockSize));
     SearchOutcome outcome;
-    outcome.route = SearchRoute::Comprehensive;
     outcome.request = planComprehensiveSearch(query, options(m_scope));
+    // Absent words alone would match nearly every block of the book.
+    const QList<TermCondition> conditions = termConditions(outcome.request.terms);
+    if (std::none_of(conditions.begin(), conditions.end(),
+                     [](const TermCondition &c) { return !c.absent; }))
+        return refuseHere(QString::fromUtf16(nothingToOccurMessage));
+    outcome.route = SearchRoute::Comprehensive;
     if (!m_results)
         m_results = std::make_shared<SearchResults>();
     outcome.results = m_results;
