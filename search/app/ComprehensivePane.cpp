@@ -6,13 +6,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 namespace velnora {
 
 void writeComprehensivePane(RichTextBox *pane, const QList<ComprehensiveRow> &rows,
-                            const QList<VerseBlock> &blocks, bool firstVerseOnly)
+                            const QList<VerseBlock> &blocks, bool firstVerseOnly,
+                            const QStringList &terms, const EmphasisStyle &style)
 {
     std::map<int, std::unique_ptr<QTextDocument>> read;
     const auto verseBlock = [&](int row) -> const QTextDocument & {
@@ -20,7 +22,17 @@ void writeComprehensivePane(RichTextBox *pane, const QList<ComprehensiveRow> &ro
         if (!doc) {
             doc = std::make_unique<QTextDocument>();
             doc->setDefaultFont(pane->document()->defaultFont());
-            readRtf(rows.at(row).words, doc.get());
+            // A verse is emphasised when it holds a term (or, for the capitals, the term
+            // without "God") or character spacing that the emphasis takes out.
+            const ComprehensiveRow &r = rows.at(row);
+            const bool touched = r.words.contains(QLatin1String("expndtw")) ||
+                                 std::any_of(terms.begin(), terms.end(), [&](const QString &term) {
+                                     const QString capitals = withoutGod(term);
+                                     return r.plainText.contains(term, Qt::CaseInsensitive) ||
+                                            (!capitals.isEmpty() &&
+                                             r.plainText.contains(capitals, Qt::CaseInsensitive));
+                                 });
+            readRtf(touched ? emphasizeTermsInRtf(r.words, terms, style) : r.words, doc.get());
         }
         return *doc;
     };

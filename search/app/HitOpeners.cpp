@@ -147,6 +147,12 @@ void HitOpeners::connectGrid(const char *name, std::function<void()> command)
         connect(grid, &DataGrid::dblClick, this, [command] { skipOnFail(command); });
 }
 
+const Recordset *HitOpeners::rowsOf(SearchText text) const
+{
+    const DataControl *control = m_hits(text);
+    return control ? control->recordset() : nullptr;
+}
+
 void HitOpeners::inform(const QString &text)
 {
     dialogs().message(text, QString(), MessageIcon::Information, MessageButtons::Ok, m_window);
@@ -155,7 +161,9 @@ void HitOpeners::inform(const QString &text)
 void HitOpeners::openVerseRow(SearchText text)
 {
     const VerseGrid grid = verseGrid(text);
-    const Recordset *rows = m_hits(text)->recordset();
+    const Recordset *rows = rowsOf(text);
+    if (!rows)
+        return;
     if (rows->recordCount() == 0) {
         if (grid.empty)
             inform(QString::fromUtf16(grid.empty));
@@ -204,9 +212,9 @@ void HitOpeners::openVerseRow(SearchText text)
 
 void HitOpeners::openTitle()
 {
-    const Recordset *rows = m_hits(SearchText::Titles)->recordset();
+    const Recordset *rows = rowsOf(SearchText::Titles);
     Velnora2 *main = currentMainWindow();
-    if (rows->recordCount() == 0 || !rows->hasCurrentRow() || !main)
+    if (!rows || rows->recordCount() == 0 || !rows->hasCurrentRow() || !main)
         return;
     if (holdsValue(rows->value(QStringLiteral("ChOrder")))) {
         const int sura = wholeNumber(rows->text(QStringLiteral("ChOrder")));
@@ -242,8 +250,9 @@ void HitOpeners::openTitle()
 
 void HitOpeners::showGlossIndex(SearchText text)
 {
+    const Recordset *rows = rowsOf(text);
     Velnora2 *main = currentMainWindow();
-    if (m_hits(text)->recordset()->recordCount() == 0 || !main)
+    if (!rows || rows->recordCount() == 0 || !main)
         return;
     if (text == SearchText::Index)
         main->pages()->showIndex();
@@ -253,7 +262,9 @@ void HitOpeners::showGlossIndex(SearchText text)
 
 void HitOpeners::openPage()
 {
-    const Recordset *rows = m_hits(SearchText::Pages)->recordset();
+    const Recordset *rows = rowsOf(SearchText::Pages);
+    if (!rows)
+        return;
     if (rows->recordCount() == 0) {
         inform(QString::fromUtf16(noRecordsMessage));
         return;
@@ -282,7 +293,9 @@ void HitOpeners::openPage()
 
 void HitOpeners::openPageRow()
 {
-    const Recordset *rows = m_hits(SearchText::Pages)->recordset();
+    const Recordset *rows = rowsOf(SearchText::Pages);
+    if (!rows)
+        return;
     if (rows->recordCount() == 0) {
         inform(QString::fromUtf16(noRecordsMessage));
         return;
@@ -307,7 +320,9 @@ void HitOpeners::openPageRow()
 
 void HitOpeners::openNoteRow()
 {
-    const Recordset *rows = m_hits(SearchText::GeneralNotes)->recordset();
+    const Recordset *rows = rowsOf(SearchText::GeneralNotes);
+    if (!rows)
+        return;
     if (rows->recordCount() == 0) {
         inform(QString::fromUtf16(noNotesMessage));
         return;
@@ -330,6 +345,8 @@ void HitOpeners::openNoteRow()
 void HitOpeners::openAllHits(SearchText text)
 {
     DataControl *hits = m_hits(text);
+    if (!hits)
+        return;
     if (hits->recordset()->recordCount() == 0) {
         if (text == SearchText::Lumtex)
             inform(QStringLiteral("There are no records in the Lumtex search grid"));

@@ -11,6 +11,7 @@ class QWidget;
 namespace velnora {
 
 class DataControl;
+class Recordset;
 
 // The commands of a results window that open its hits: the grids' double-clicks and the
 // open buttons of the tabs. A verse row opens its sura in the current main window on the
@@ -50,6 +51,8 @@ private:
     void connectButton(const char *name, std::function<void()> command);
     void connectGrid(const char *name, std::function<void()> command);
     void inform(const QString &text);
+    // The rows of a text's hits; null while the window has none.
+    const Recordset *rowsOf(SearchText text) const;
     void openAppendixPage(int appendix, const QString &title);
 
     QWidget *m_window;

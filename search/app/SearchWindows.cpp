@@ -42,6 +42,12 @@ VNSearch22 *openResultsWindow(const VNSearch *dialog, const SearchOutcome &outco
     window->getQSearch(outcome.results->snapshot().query);
     window->setResults(outcome.results);
     window->fill(outcome.request);
+    showResultsWindow(dialog, window, outcome);
+    return window;
+}
+
+void showResultsWindow(const VNSearch *dialog, VNSearch22 *window, const SearchOutcome &outcome)
+{
     Velnora2 *main = currentMainWindow();
     showOwned(window, main);
     dialog->resizeVNSearch2(window);
@@ -50,7 +56,6 @@ VNSearch22 *openResultsWindow(const VNSearch *dialog, const SearchOutcome &outco
     window->raiseCascadeOffsets(main);
     window->setWindowTitle(window->windowTitle() + QStringLiteral(" - ") +
                            outcome.request.queryAsLeft());
-    return window;
 }
 
 void installSearchWindows()

@@ -28,6 +28,8 @@ void searchSelectedText(const QString &text);
 // top-left corner while that window is in its normal state), its caption naming the
 // query.
 VNSearch22 *openResultsWindow(const VNSearch *dialog, const SearchOutcome &outcome);
+// Shows and places a results window so, with its caption naming the query.
+void showResultsWindow(const VNSearch *dialog, VNSearch22 *window, const SearchOutcome &outcome);
 
 // Fills the main window's search hooks with the search windows. The program and the tests
 // call it once before the first main window opens.

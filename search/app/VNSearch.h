@@ -5,6 +5,7 @@
 #include "SuraScope.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -22,6 +23,7 @@ namespace velnora {
 
 class DataControl;
 class SearchResults;
+class VNSearch22;
 
 // The search dialog: the query with its operator buttons, the options, the scope of suras,
 // the categories, the order and the switch to the comprehensive search. Its Search button
@@ -31,7 +33,8 @@ class SearchResults;
 // Any number of dialogs exist: one per "Search (F2)" and "More Search", hidden for good
 // after their search, and the program-wide sharedSearchDialog(), never shown, through
 // which a selection is searched. The option rules, the settings and the driver live in
-// VNSearch.cpp, VNSearchSettings.cpp and VNSearchDriver.cpp.
+// VNSearch.cpp, VNSearchSettings.cpp and VNSearchDriver.cpp, the comprehensive search in
+// VNSearchComprehensive.cpp.
 class VNSearch : public QDialog
 {
     Q_OBJECT
@@ -116,6 +119,10 @@ private:
     SearchOutcome searchApart(const QString &query);
     SearchOutcome searchIntoMainWindow(const QString &query);
     SearchOutcome searchComprehensive(const QString &query);
+    // The comprehensive search proper (VNSearchComprehensive.cpp): the blocks of
+    // blockSize verses that meet the terms, written into the comprehensive pane of the
+    // dialog's results window, which it returns.
+    VNSearch22 *Search_Adv(const SearchRequest &request, int blockSize);
     // search_sb and search_sb1: the request for the query as the options say, with the
     // alternate words read when asked for.
     SearchRequest settle(const QString &query);
@@ -170,6 +177,8 @@ private:
     QString m_keptQuery;
     SuraScope m_scope;
     std::shared_ptr<SearchResults> m_results;
+    // The results window of the dialog's comprehensive search, while it is open.
+    QPointer<VNSearch22> m_comprehensiveWindow;
     SearchOutcome m_lastSearch;
 };
 

@@ -3,6 +3,7 @@
 #include "ColourTheme.h"
 #include "DataControl.h"
 #include "DataGrid.h"
+#include "HitOpeners.h"
 #include "KeyPreview.h"
 #include "ResultsPaging.h"
 #include "RichTextBox.h"
@@ -136,6 +137,7 @@ VNSearch22::VNSearch22(QWidget *parent) : QMainWindow(parent)
     resize(px(11190), px(7335) + menuBar()->sizeHint().height());
     new KeyPreview(this, [this](QKeyEvent *event) { return keyDown(event); });
     new VNSearch22Commands(this);
+    new HitOpeners(this, [this](SearchText text) { return dataControl(text); });
     searchprocess2();
 }
 
@@ -526,6 +528,17 @@ void VNSearch22::chooseTab(Tab tab)
 void VNSearch22::setIFrameAdv()
 {
     m_iFrame = QStringLiteral("Adv");
+}
+
+void VNSearch22::showComprehensivePane()
+{
+    QWidget *frame = m_rtf->parentWidget();
+    frame->show();
+    frame->raise();
+    m_front = frame;
+    setIFrameAdv();
+    for (const TabParts &tab : m_tabs)
+        tab.button->hide();
 }
 
 RichTextBox *VNSearch22::paneOfKey() const

@@ -85,6 +85,10 @@ public:
     // The pane key: "" or "Lumtex" (Lumtexrtf), "Qn" (Qnrtf), "Ar" (rtfTopic), "Adv" (rtf).
     QString iFrame() const { return m_iFrame; }
     void setIFrameAdv();
+    // The comprehensive search's pane `rtf` and its frame, shown over the tabs, which hide;
+    // the pane key names it.
+    RichTextBox *comprehensivePane() const { return m_rtf; }
+    void showComprehensivePane();
     // The pane the key names; null for a key of no pane.
     RichTextBox *paneOfKey() const;
 

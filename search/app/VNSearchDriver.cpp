@@ -316,8 +316,9 @@ SearchOutcome VNSearch::searchComprehensive(const QString &query)
     if (!m_results)
         m_results = std::make_shared<SearchResults>();
     outcome.results = m_results;
-    initialize();
+    VNSearch22 *window = Search_Adv(outcome.request, *blockSize);
     me_hide();
+    skipOnFail([&] { showResultsWindow(this, window, outcome); });
     Q_EMIT searchedApart(outcome);
     finish(m_keptQuery);
     return outcome;

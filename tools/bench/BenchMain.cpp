@@ -10,7 +10,6 @@
 #include "RtfBench.h"
 #include "SearchBench.h"
 #include "StartBench.h"
-#include "TermSearchBench.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -179,17 +178,6 @@ int main(int argc, char *argv[])
     rows.append(rtf);
     details.append(rtfDetails);
 
-    print(QStringLiteral("  searches ...\n"));
-    QString operatorDetails;
-    rows.append(measureOperatorSearch(built.folder(), QStringLiteral("+mercy +lord \\wrath"),
-                                      reps(11), &operatorDetails));
-    details.append(operatorDetails);
-    QString comprehensiveDetails;
-    rows.append(measureComprehensiveSearch(built.folder(),
-                                           QStringLiteral("+abraham +covenant \\wrath"), reps(11),
-                                           &comprehensiveDetails));
-    details.append(comprehensiveDetails);
-
     // The reader's first start, in the start-up figure, writes the display settings that
     // the rendering then uses.
     print(QStringLiteral("  start-up and memory ...\n"));
@@ -213,6 +201,16 @@ int main(int argc, char *argv[])
     QString searchDetails;
     rows.append(measureSearch(built, search, reps(11), &searchDetails));
     details.append(searchDetails);
+    // The operator search and the comprehensive search, on words that stand together in
+    // the demo's verses.
+    QString operatorDetails;
+    rows.append(
+        measureSearch(built, {QStringLiteral("+mercy +lord \\wrath")}, reps(11), &operatorDetails));
+    details.append(operatorDetails);
+    QString comprehensiveDetails;
+    rows.append(measureComprehensiveSearch(built, QStringLiteral("+abraham +covenant \\wrath"),
+                                           reps(11), &comprehensiveDetails));
+    details.append(comprehensiveDetails);
 
     print(QStringLiteral("\n") + formatTable(rows) + QStringLiteral("\n"));
     for (const QString &line : details) {

@@ -3,6 +3,8 @@
 #include "BenchInstallation.h"
 #include "BenchMainWindow.h"
 #include "CategorySql.h"
+#include "ComprehensiveSearch.h"
+#include "DataControl.h"
 #include "Database.h"
 #include "QueryCleanup.h"
 #include "ResultsPaging.h"
@@ -10,10 +12,16 @@
 #include "SearchOutcome.h"
 #include "SearchResults.h"
 #include "SearchWindows.h"
+#include "TermConditions.h"
+#include "VNSearch.h"
 #include "VNSearch22.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 
 #include <sqlite3.h>
@@ -240,6 +248,123 @@ QList<BenchRow> measureSearch(const BenchInstallation &installation, const Searc
     if (const QStringList said = reader.messages(); !said.isEmpty())
         *details += QStringLiteral("; the window said: ") + said.join(QStringLiteral(" / "));
     return {queries, window};
+}
+
+QList<BenchRow> measureComprehensiveSearch(const BenchInstallation &installation,
+                                           const QString &query, int repetitions, QString *details)
+{
+    BenchRow search;
+    search.figure =
+        QStringLiteral("Comprehensive search \"%1\", blocks of 2 verses, whole book: the blocks "
+                       "found")
+            .arg(query);
+    search.unit = QStringLiteral("ms");
+    search.reference = QStringLiteral("plain SQLite, every verse block read once");
+    search.limit = 50;
+    BenchRow window;
+    window.figure =
+        QStringLiteral("Results window of the comprehensive search \"%1\" filled and shown")
+            .arg(query);
+    window.unit = QStringLiteral("ms");
+    window.reference = QStringLiteral("QTextEdit::setPlainText of the pane, same visible text");
+    window.limit = 100;
+
+    const QString databasePath = installation.filePath(QStringLiteral("English.ttb"));
+    auto db = std::make_shared<Database>();
+    QString error;
+    if (!db->openLanguageDatabase(installation.folder(), QStringLiteral("English"),
+                                  defaultDatabasePassword(), &error)) {
+        search.note = window.note = error;
+        return {search, window};
+    }
+    sqlite3 *plain = nullptr;
+    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(plain);
+        search.note = window.note = QStringLiteral("plain SQLite cannot open ") + databasePath;
+        return {search, window};
+    }
+    const auto closePlain = qScopeGuard([plain] { sqlite3_close(plain); });
+
+    // The search proper, as the dialog's comprehensive search runs it.
+    const SearchRequest request = planComprehensiveSearch(cleanSearchQuery(query), {});
+    const QList<TermCondition> conditions = termConditions(request.terms);
+    qsizetype found = 0;
+    for (int i = 0; i < repetitions + 1; ++i) {
+        DataControl source;
+        source.setDatabase(db);
+        const double ms = elapsedMs([&] {
+            source.setRecordSource(comprehensiveSourceSql(false));
+            source.refresh();
+            found = matchingVerseBlocks(comprehensiveRows(*source.recordset()), 2, conditions,
+                                        Qt::CaseInsensitive)
+                        .size();
+        });
+        const double refMs = elapsedMs([&] {
+            sqlite3_stmt *stmt = nullptr;
+            if (sqlite3_prepare_v2(plain, "SELECT sura, Words FROM Lumtex ORDER BY sura, verse", -1,
+                                   &stmt, nullptr) == SQLITE_OK) {
+                while (sqlite3_step(stmt) == SQLITE_ROW)
+                    sqlite3_column_text16(stmt, 1);
+            }
+            sqlite3_finalize(stmt);
+        });
+        // The first run warms the caches of both.
+        if (i > 0) {
+            search.samples.append(ms);
+            search.refSamples.append(refMs);
+        }
+    }
+    *details = QStringLiteral("Comprehensive search \"%1\": %2 blocks of 2 verses found")
+                   .arg(query)
+                   .arg(found);
+
+    // The same search from the dialog, into a results window over a main window.
+    const BenchMainWindow reader(installation);
+    if (!reader.window()) {
+        window.note = QStringLiteral("the main window did not start");
+        return {search, window};
+    }
+    for (int i = 0; i < repetitions + 1; ++i) {
+        VNSearch *dialog = openSearchDialog(reader.window());
+        const auto done = qScopeGuard([dialog] { delete dialog; });
+        dialog->findChild<QComboBox *>(QStringLiteral("txtSearch"))->setEditText(query);
+        if (auto *adv = dialog->findChild<QPushButton *>(QStringLiteral("checkAdv"));
+            !adv->isChecked())
+            adv->click();
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtVD"))->setText(QStringLiteral("2"));
+        VNSearch22 *shown = nullptr;
+        const double ms = elapsedMs([&] {
+            dialog->RunSearch();
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *results = qobject_cast<VNSearch22 *>(w); results && results->isVisible())
+                    shown = results;
+            }
+            if (shown) {
+                shown->comprehensivePane()->document()->documentLayout()->documentSize();
+                shown->comprehensivePane()->viewport()->repaint();
+            }
+        });
+        if (!shown) {
+            window.note = QStringLiteral("no results window: ") +
+                          reader.messages().join(QStringLiteral(" / "));
+            return {search, window};
+        }
+        RichTextBox *pane = shown->comprehensivePane();
+        const QString text = pane->toPlainText();
+        pane->clear();
+        const double refMs = elapsedMs([&] {
+            pane->setPlainText(text);
+            pane->document()->documentLayout()->documentSize();
+            pane->viewport()->repaint();
+        });
+        delete shown;
+        if (i > 0) {
+            window.samples.append(ms);
+            window.refSamples.append(refMs);
+        }
+    }
+    return {search, window};
 }
 
 } // namespace velnora::bench

@@ -26,4 +26,13 @@ struct SearchBenchQuery
 QList<BenchRow> measureSearch(const BenchInstallation &installation, const SearchBenchQuery &search,
                               int repetitions, QString *details);
 
+// The comprehensive search of a query in blocks of two verses over the whole book: the
+// blocks found (the verse rows read and searched), beside reading every verse block once
+// through plain SQLite; and the search run by the search dialog into its results window
+// (the blocks found, written into the pane with the terms emphasised, the window shown and
+// the pane laid out), beside the same visible text set as plain text in the pane.
+// `details` gives the blocks found.
+QList<BenchRow> measureComprehensiveSearch(const BenchInstallation &installation,
+                                           const QString &query, int repetitions, QString *details);
+
 } // namespace velnora::bench

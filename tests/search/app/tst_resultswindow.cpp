@@ -7,6 +7,7 @@
 #include "LanguageDatabase.h"
 #include "LanguageSchema.h"
 #include "NamedControl.h"
+#include "OpenResults.h"
 #include "QueryCleanup.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
@@ -280,7 +281,6 @@ private Q_SLOTS:
 
 private:
     VNSearch22 *open(const Search &search);
-    QList<VNSearch22 *> openWindows() const;
 
     AppFixture *m_app = nullptr;
     Fixture *m_fixture = nullptr;
@@ -321,7 +321,7 @@ void ResultsWindowTest::init()
 
 void ResultsWindowTest::cleanup()
 {
-    qDeleteAll(openWindows());
+    qDeleteAll(openResultsWindows());
     QList<QPointer<VNSearch>> dialogs;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<VNSearch *>(w);
@@ -335,16 +335,6 @@ void ResultsWindowTest::cleanup()
 VNSearch22 *ResultsWindowTest::open(const Search &search)
 {
     return openResultsWindow(sharedSearchDialog(), searchFixture(*m_fixture, search));
-}
-
-QList<VNSearch22 *> ResultsWindowTest::openWindows() const
-{
-    QList<VNSearch22 *> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *results = qobject_cast<VNSearch22 *>(w))
-            windows.append(results);
-    }
-    return windows;
 }
 
 void ResultsWindowTest::opensOnTheLastTabChosen_data()
@@ -846,8 +836,8 @@ void ResultsWindowTest::searchFromTheDialogOpensAFilledWindow()
         child<QAbstractButton>(dialog, name)->setChecked(true);
     QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
 
-    QCOMPARE(openWindows().size(), 1);
-    VNSearch22 *window = openWindows().first();
+    QCOMPARE(openResultsWindows().size(), 1);
+    VNSearch22 *window = openResultsWindows().first();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Quran Search Results - zebrafinch"));
     QVERIFY(child<QPushButton>(window, "cLumtex")->isChecked());
@@ -864,7 +854,7 @@ void ResultsWindowTest::searchFromTheDialogOpensAFilledWindow()
     child<QComboBox>(intoMain, "txtSearch")->setEditText(QStringLiteral("zebrafinch"));
     child<QAbstractButton>(intoMain, "checkSeperate")->setChecked(false);
     QTest::mouseClick(child<QPushButton>(intoMain, "cmdSearch"), Qt::LeftButton);
-    QCOMPARE(openWindows().size(), 1);
+    QCOMPARE(openResultsWindows().size(), 1);
     QCOMPARE(m_window->marginLeft(), 300);
 }
 

@@ -1,0 +1,58 @@
+// Search_Adv: the search for several words or phrases within a run of continuous verses.
+
+#include "VNSearch.h"
+
+#include "ComprehensivePane.h"
+#include "ComprehensiveSearch.h"
+#include "DataControl.h"
+#include "RichTextBox.h"
+#include "SearchResults.h"
+#include "SkipFailedStep.h"
+#include "TermConditions.h"
+#include "VNSearch22.h"
+#include "Velnora2Emphasis.h"
+
+#include <QCheckBox>
+
+namespace velnora {
+
+VNSearch22 *VNSearch::Search_Adv(const SearchRequest &request, int blockSize)
+{
+    initialize();
+    if (!m_comprehensiveWindow) {
+        m_comprehensiveWindow = new VNSearch22();
+        m_comprehensiveWindow->setResults(m_results);
+    }
+    VNSearch22 *window = m_comprehensiveWindow;
+    window->setWindowTitle(QStringLiteral("Quran Search Results"));
+    window->showComprehensivePane();
+    RichTextBox *pane = window->comprehensivePane();
+    pane->clear();
+
+    // Every verse row of the book in the order chosen; a failed read leaves the pane empty.
+    DataControl *source = m_results->dataControl(SearchText::Lumtex);
+    QList<ComprehensiveRow> rows;
+    skipOnFail([&] {
+        source->setRecordSource(comprehensiveSourceSql(request.chronological));
+        if (source->refresh())
+            rows = comprehensiveRows(*source->recordset());
+    });
+    const QList<VerseBlock> blocks =
+        matchingVerseBlocks(rows, blockSize, termConditions(request.terms),
+                            request.caseFlag == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    // Each term stands out, from the last to the first, in every verse shown: each verse
+    // block is emphasised before it goes into the pane.
+    QStringList terms;
+    for (auto it = request.terms.entries.crbegin(); it != request.terms.entries.crend(); ++it) {
+        if (!it->text.trimmed().isEmpty())
+            terms.append(it->text);
+    }
+    skipOnFail([&] {
+        writeComprehensivePane(pane, rows, blocks, m_cShowFirst->isChecked(), terms,
+                               emphasisStyleFromSettings(true));
+    });
+    pane->moveCursor(QTextCursor::Start);
+    return window;
+}
+
+} // namespace velnora
