@@ -3,6 +3,7 @@
 #include "RichTextBox.h"
 #include "RtfReader.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -41,15 +42,20 @@ void writeComprehensivePane(RichTextBox *pane, const QList<ComprehensiveRow> &ro
     QTextDocument out;
     out.setDefaultFont(pane->document()->defaultFont());
     QTextCursor end(&out);
+    // A stored verse block that ends with its paragraph mark has its line break already.
+    const auto insertLine = [&](int row) {
+        const QTextDocument &verse = verseBlock(row);
+        RichTextBox::insertDocument(end, verse);
+        if (verse.blockCount() < 2 || !verse.lastBlock().text().isEmpty())
+            end.insertBlock();
+    };
     for (const VerseBlock &block : blocks) {
         end.insertBlock();
         if (firstVerseOnly) {
-            RichTextBox::insertDocument(end, verseBlock(block.rows.first()));
+            insertLine(block.rows.first());
         } else {
-            for (int row : block.rows) {
-                RichTextBox::insertDocument(end, verseBlock(row));
-                end.insertBlock();
-            }
+            for (int row : block.rows)
+                insertLine(row);
         }
         end.insertBlock();
         end.insertText(blockSeparatorLine());
