@@ -98,41 +98,32 @@ HitOpeners::HitOpeners(QWidget *window, std::function<DataControl *(SearchText)>
 {
     setObjectName(QStringLiteral("HitOpeners"));
     m_titleRow->setObjectName(QStringLiteral("titleRow"));
-    const auto verse = [this](SearchText text) {
-        return [this, text] {
-            openVerseRow(text);
+    // A command on the hits of one text.
+    const auto on = [this](void (HitOpeners::*command)(SearchText), SearchText text) {
+        return [this, command, text] {
+            (this->*command)(text);
         };
     };
-    connectGrid("YNDGrid", verse(SearchText::VerseNotes));
-    connectButton("Command3", verse(SearchText::VerseNotes));
-    connectGrid("HDGrid", verse(SearchText::Subtitles));
-    connectButton("Command2", verse(SearchText::Subtitles));
-    connectGrid("FDGrid", verse(SearchText::Footnotes));
-    connectButton("Command27", verse(SearchText::Footnotes));
-    connectGrid("ArDGrid", verse(SearchText::Topics));
+    connectGrid("YNDGrid", on(&HitOpeners::openVerseRow, SearchText::VerseNotes));
+    connectButton("Command3", on(&HitOpeners::openVerseRow, SearchText::VerseNotes));
+    connectGrid("HDGrid", on(&HitOpeners::openVerseRow, SearchText::Subtitles));
+    connectButton("Command2", on(&HitOpeners::openVerseRow, SearchText::Subtitles));
+    connectGrid("FDGrid", on(&HitOpeners::openVerseRow, SearchText::Footnotes));
+    connectButton("Command27", on(&HitOpeners::openVerseRow, SearchText::Footnotes));
+    connectGrid("ArDGrid", on(&HitOpeners::openVerseRow, SearchText::Topics));
     connectGrid("GIDGrid3", [this] { openTitle(); });
     connectButton("cmdTitle1", [this] { openTitle(); });
-    const auto gloss = [this](SearchText text) {
-        return [this, text] {
-            showGlossIndex(text);
-        };
-    };
-    connectGrid("GIDgrid", gloss(SearchText::Glossary));
-    connectButton("cmdTitle3", gloss(SearchText::Glossary));
-    connectGrid("GIDGrid2", gloss(SearchText::Index));
-    connectButton("cmdTitle2", gloss(SearchText::Index));
+    connectGrid("GIDgrid", on(&HitOpeners::showGlossIndex, SearchText::Glossary));
+    connectButton("cmdTitle3", on(&HitOpeners::showGlossIndex, SearchText::Glossary));
+    connectGrid("GIDGrid2", on(&HitOpeners::showGlossIndex, SearchText::Index));
+    connectButton("cmdTitle2", on(&HitOpeners::showGlossIndex, SearchText::Index));
     connectButton("Command4", [this] { openPage(); });
     connectGrid("ApDGrid", [this] { openPageRow(); });
     connectGrid("YNDGrid1", [this] { openNoteRow(); });
     connectButton("CommandXYZ", [this] { openNoteRow(); });
-    const auto all = [this](SearchText text) {
-        return [this, text] {
-            openAllHits(text);
-        };
-    };
-    connectButton("Command1", all(SearchText::Lumtex));
-    connectButton("Command50", all(SearchText::Verses));
-    connectButton("Command6", all(SearchText::Topics));
+    connectButton("Command1", on(&HitOpeners::openAllHits, SearchText::Lumtex));
+    connectButton("Command50", on(&HitOpeners::openAllHits, SearchText::Verses));
+    connectButton("Command6", on(&HitOpeners::openAllHits, SearchText::Topics));
 }
 
 void HitOpeners::connectButton(const char *name, std::function<void()> command)
@@ -153,6 +144,19 @@ const Recordset *HitOpeners::rowsOf(SearchText text) const
     return control ? control->recordset() : nullptr;
 }
 
+const Recordset *HitOpeners::currentHit(SearchText text, const char16_t *whenEmpty)
+{
+    const Recordset *rows = rowsOf(text);
+    if (!rows)
+        return nullptr;
+    if (rows->recordCount() == 0) {
+        if (whenEmpty)
+            inform(QString::fromUtf16(whenEmpty));
+        return nullptr;
+    }
+    return rows->hasCurrentRow() && currentMainWindow() ? rows : nullptr;
+}
+
 void HitOpeners::inform(const QString &text)
 {
     dialogs().message(text, QString(), MessageIcon::Information, MessageButtons::Ok, m_window);
@@ -161,16 +165,9 @@ void HitOpeners::inform(const QString &text)
 void HitOpeners::openVerseRow(SearchText text)
 {
     const VerseGrid grid = verseGrid(text);
-    const Recordset *rows = rowsOf(text);
-    if (!rows)
-        return;
-    if (rows->recordCount() == 0) {
-        if (grid.empty)
-            inform(QString::fromUtf16(grid.empty));
-        return;
-    }
+    const Recordset *rows = currentHit(text, grid.empty);
     Velnora2 *main = currentMainWindow();
-    if (!rows->hasCurrentRow() || !main)
+    if (!rows)
         return;
     const int sura = wholeNumber(rows->text(QStringLiteral("Sura")));
     const int verse = wholeNumber(rows->text(QStringLiteral("Verse")));
@@ -212,9 +209,9 @@ void HitOpeners::openVerseRow(SearchText text)
 
 void HitOpeners::openTitle()
 {
-    const Recordset *rows = rowsOf(SearchText::Titles);
+    const Recordset *rows = currentHit(SearchText::Titles, nullptr);
     Velnora2 *main = currentMainWindow();
-    if (!rows || rows->recordCount() == 0 || !rows->hasCurrentRow() || !main)
+    if (!rows)
         return;
     if (holdsValue(rows->value(QStringLiteral("ChOrder")))) {
         const int sura = wholeNumber(rows->text(QStringLiteral("ChOrder")));
@@ -262,15 +259,9 @@ void HitOpeners::showGlossIndex(SearchText text)
 
 void HitOpeners::openPage()
 {
-    const Recordset *rows = rowsOf(SearchText::Pages);
-    if (!rows)
-        return;
-    if (rows->recordCount() == 0) {
-        inform(QString::fromUtf16(noRecordsMessage));
-        return;
-    }
+    const Recordset *rows = currentHit(SearchText::Pages, noRecordsMessage);
     Velnora2 *main = currentMainWindow();
-    if (!rows->hasCurrentRow() || !main)
+    if (!rows)
         return;
     const QString title = rows->text(QStringLiteral("Title"));
     if (holdsValue(rows->value(QStringLiteral("Appendix")))) {
@@ -293,15 +284,9 @@ void HitOpeners::openPage()
 
 void HitOpeners::openPageRow()
 {
-    const Recordset *rows = rowsOf(SearchText::Pages);
-    if (!rows)
-        return;
-    if (rows->recordCount() == 0) {
-        inform(QString::fromUtf16(noRecordsMessage));
-        return;
-    }
+    const Recordset *rows = currentHit(SearchText::Pages, noRecordsMessage);
     Velnora2 *main = currentMainWindow();
-    if (!rows->hasCurrentRow() || !main)
+    if (!rows)
         return;
     const QString title = rows->text(QStringLiteral("Title"));
     if (title.contains(QLatin1String("Front Matter"))) {
@@ -320,14 +305,8 @@ void HitOpeners::openPageRow()
 
 void HitOpeners::openNoteRow()
 {
-    const Recordset *rows = rowsOf(SearchText::GeneralNotes);
-    if (!rows)
-        return;
-    if (rows->recordCount() == 0) {
-        inform(QString::fromUtf16(noNotesMessage));
-        return;
-    }
-    if (!rows->hasCurrentRow() || wholeNumber(rows->text(QStringLiteral("Sura"))) != 0)
+    const Recordset *rows = currentHit(SearchText::GeneralNotes, noNotesMessage);
+    if (!rows || wholeNumber(rows->text(QStringLiteral("Sura"))) != 0)
         return;
     const QString articles = rows->text(QStringLiteral("Articles")).trimmed();
     if (articles.compare(QLatin1String("GeneralNotes"), Qt::CaseInsensitive) == 0) {

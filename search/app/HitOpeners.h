@@ -53,6 +53,9 @@ private:
     void inform(const QString &text);
     // The rows of a text's hits; null while the window has none.
     const Recordset *rowsOf(SearchText text) const;
+    // The current hit of a text while there is a current main window; null otherwise, and
+    // an empty grid gives its message, if it has one.
+    const Recordset *currentHit(SearchText text, const char16_t *whenEmpty);
     void openAppendixPage(int appendix, const QString &title);
 
     QWidget *m_window;
