@@ -248,6 +248,13 @@ void frmBrowser::pageLoaded()
         m_comboConcord->show();
         m_comboConcord->raise();
         m_comboConcord->setEditText(title);
+        return;
+    }
+    // A list stays once shown, over the address box: it names the page now shown, not the
+    // appendix or concordance shown before.
+    for (QComboBox *list : {m_comboApp, m_comboConcord}) {
+        if (list->isVisible())
+            list->setEditText(title);
     }
 }
 

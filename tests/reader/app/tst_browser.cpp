@@ -162,12 +162,17 @@ void BrowserTest::pageLoadedShowsTheListOfTheTitle()
     }
     if (concordanceList)
         QCOMPARE(browser->comboConcord()->currentText(), title);
-    // A later page with another kind of title leaves a list in place.
+    // A later page with another kind of title leaves a list in place, showing that title
+    // where the address box lies under it.
     browser->openPage(app.installPath(QStringLiteral("Files/Help.htm")),
                       QStringLiteral("Tutorial"));
     settle();
     QCOMPARE(browser->comboApp()->isVisible(), appendixList);
     QCOMPARE(browser->comboConcord()->isVisible(), concordanceList);
+    for (QComboBox *list : {browser->comboApp(), browser->comboConcord()}) {
+        if (list->isVisible())
+            QCOMPARE(list->currentText(), QStringLiteral("Tutorial"));
+    }
 }
 
 void BrowserTest::appendixListPick()
