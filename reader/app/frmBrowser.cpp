@@ -414,4 +414,13 @@ bool frmBrowser::keyDown(QKeyEvent *event)
     return false;
 }
 
+void frmBrowser::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        centreOnOwner(this, currentMainWindow());
+    }
+    QWidget::showEvent(event);
+}
+
 } // namespace velnora

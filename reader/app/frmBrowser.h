@@ -61,9 +61,12 @@ public:
     void pickConcordance(int index);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Centred on the main window when first shown; afterwards it keeps the reader's place.
+    bool m_placed = false;
     void buildControls();
     void applyLayout();
     bool keyDown(QKeyEvent *event);

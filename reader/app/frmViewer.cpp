@@ -315,4 +315,13 @@ bool frmViewer::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void frmViewer::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        centreOnOwner(this, currentMainWindow());
+    }
+    QWidget::showEvent(event);
+}
+
 } // namespace velnora

@@ -65,9 +65,12 @@ public:
     void goToSelectedVerse();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Centred on the main window when first shown; afterwards it keeps the reader's place.
+    bool m_placed = false;
     void buildControls();
     bool keyDown(QKeyEvent *event);
     void loadPage();

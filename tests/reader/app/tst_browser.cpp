@@ -58,6 +58,7 @@ private Q_SLOTS:
     void myNotes_data();
     void myNotes();
     void escapeHidesAndCloseUnloads();
+    void opensCentredOnTheMainWindowOnce();
     void closingNeverBringsBackAHiddenMainWindow();
     void goToVerseMinimisesAndComesBack();
     void findBar();
@@ -318,6 +319,25 @@ void BrowserTest::escapeHidesAndCloseUnloads()
     frmBrowser *fresh = singleWindow<frmBrowser>();
     QVERIFY(!fresh->comboApp()->isVisibleTo(fresh));
     QVERIFY(fresh->brwWebBrowser()->pageText().isEmpty());
+}
+
+void BrowserTest::opensCentredOnTheMainWindowOnce()
+{
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    // A main window away from the middle of the screen, which a window would take by itself.
+    window->showNormal();
+    window->setGeometry(20, 20, 1100, 800);
+    frmBrowser *browser = browserOnAppendix(window, 3);
+    QVERIFY(browser->isVisible());
+    const QPoint offset = browser->frameGeometry().center() - window->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    browser->move(window->pos() + QPoint(40, 30));
+    const QPoint moved = browser->pos();
+    QTest::keyClick(browser->brwWebBrowser(), Qt::Key_Escape);
+    browserOnAppendix(window, 4);
+    QCOMPARE(browser->pos(), moved);
 }
 
 void BrowserTest::closingNeverBringsBackAHiddenMainWindow()
