@@ -8,6 +8,9 @@
 
 #include <QFile>
 #include <QString>
+#include <QTest>
+
+#include <functional>
 
 namespace velnora::test {
 
@@ -30,6 +33,28 @@ inline QString shownVerse(Velnora2 *window)
     const Recordset *rows = window->LumtexAdodc()->recordset();
     return rows->text(QStringLiteral("sura")) + QLatin1Char(':') +
            rows->text(QStringLiteral("verse"));
+}
+
+// A main window away from the middle of the screen, which a new window would take by itself.
+inline void placeAwayFromTheMiddle(Velnora2 *window)
+{
+    window->showNormal();
+    window->setGeometry(20, 20, 1100, 800);
+}
+
+// The window opened centred on the main window; moved by the reader, hidden and opened
+// again by reopen, it stays where it was put.
+inline void checkCentredOnceThenKept(QWidget *shown, Velnora2 *window,
+                                     const std::function<void()> &reopen)
+{
+    QVERIFY(shown && shown->isVisible());
+    const QPoint offset = shown->frameGeometry().center() - window->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    shown->move(window->pos() + QPoint(40, 30));
+    const QPoint moved = shown->pos();
+    reopen();
+    QCOMPARE(shown->pos(), moved);
 }
 
 } // namespace velnora::test

@@ -325,19 +325,13 @@ void BrowserTest::opensCentredOnTheMainWindowOnce()
 {
     AppFixture app;
     Velnora2 *window = app.openFirstMainWindow();
-    // A main window away from the middle of the screen, which a window would take by itself.
-    window->showNormal();
-    window->setGeometry(20, 20, 1100, 800);
+    placeAwayFromTheMiddle(window);
     frmBrowser *browser = browserOnAppendix(window, 3);
-    QVERIFY(browser->isVisible());
-    const QPoint offset = browser->frameGeometry().center() - window->frameGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
-    browser->move(window->pos() + QPoint(40, 30));
-    const QPoint moved = browser->pos();
-    QTest::keyClick(browser->brwWebBrowser(), Qt::Key_Escape);
-    browserOnAppendix(window, 4);
-    QCOMPARE(browser->pos(), moved);
+    checkCentredOnceThenKept(browser, window, [&] {
+        QTest::keyClick(browser->brwWebBrowser(), Qt::Key_Escape);
+        QVERIFY(!browser->isVisible());
+        browserOnAppendix(window, 4);
+    });
 }
 
 void BrowserTest::closingNeverBringsBackAHiddenMainWindow()

@@ -155,21 +155,13 @@ void ViewerTest::opensCentredOnTheMainWindowOnce()
 {
     AppFixture app;
     Velnora2 *window = app.openFirstMainWindow();
-    // A main window away from the middle of the screen, which a window would take by itself.
-    window->showNormal();
-    window->setGeometry(20, 20, 1100, 800);
+    placeAwayFromTheMiddle(window);
     frmViewer *viewer = openFrontMatter(window);
-    QVERIFY(viewer && viewer->isVisible());
-    const QPoint offset = viewer->frameGeometry().center() - window->frameGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
-    // Where the reader moves it, it opens again.
-    viewer->move(window->pos() + QPoint(40, 30));
-    const QPoint moved = viewer->pos();
-    QTest::keyClick(viewer->rtf(), Qt::Key_Escape);
-    QVERIFY(!viewer->isVisible());
-    openFrontMatter(window);
-    QCOMPARE(viewer->pos(), moved);
+    checkCentredOnceThenKept(viewer, window, [&] {
+        QTest::keyClick(viewer->rtf(), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
+        openFrontMatter(window);
+    });
 }
 
 void ViewerTest::toolbarPagingFromTheGlossary()
