@@ -40,20 +40,27 @@ void insertVerses(QTextCursor &cursor, const QList<StoredVerse> &verses,
 {
     // One edit for the whole page, so the pane lays itself out once rather than per verse.
     cursor.beginEditBlock();
+    VerseFormatOptions spaced = options;
+    if (!multiVerse)
+        spaced.verseSpaces = 0;
     bool first = true;
     for (const StoredVerse &verse : verses) {
-        QTextDocument block;
-        prepareVerseDocument(&block, verse, options, emphasis);
-        if (!first)
-            cursor.insertBlock();
+        insertVerse(cursor, verse, spaced, first, emphasis);
         first = false;
-        insertDocument(cursor, block);
-        if (multiVerse) {
-            for (int i = 0; i < options.verseSpaces; ++i)
-                cursor.insertBlock();
-        }
     }
     cursor.endEditBlock();
+}
+
+void insertVerse(QTextCursor &cursor, const StoredVerse &verse, const VerseFormatOptions &options,
+                 bool first, const BlockEmphasis &emphasis)
+{
+    QTextDocument block;
+    prepareVerseDocument(&block, verse, options, emphasis);
+    if (!first)
+        cursor.insertBlock();
+    insertDocument(cursor, block);
+    for (int i = 0; i < options.verseSpaces; ++i)
+        cursor.insertBlock();
 }
 
 void insertStoredBlocks(QTextCursor &cursor, const QStringList &blocks)

@@ -42,6 +42,11 @@ void insertVerses(QTextCursor &cursor, const QList<StoredVerse> &verses,
                   const VerseFormatOptions &options, bool multiVerse,
                   const BlockEmphasis &emphasis = {});
 
+// One verse of such a list at the cursor: prepared as above, on a line of its own unless
+// it is the `first`, and followed by the options' number of empty lines.
+void insertVerse(QTextCursor &cursor, const StoredVerse &verse, const VerseFormatOptions &options,
+                 bool first, const BlockEmphasis &emphasis = {});
+
 // Stored blocks at the cursor as they are stored, with no layout, each on a line of
 // its own after the first, in one edit.
 void insertStoredBlocks(QTextCursor &cursor, const QStringList &blocks);

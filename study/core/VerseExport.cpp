@@ -3,7 +3,6 @@
 #include "RtfWriter.h"
 #include "SqlText.h"
 #include "VbConvert.h"
-#include "VerseDocument.h"
 #include "VerseFormat.h"
 #include "VersePage.h"
 #include "VerseRef.h"
@@ -22,8 +21,6 @@ namespace {
 constexpr double largestBoxValue = 1e12;
 // More line breaks than a page holds is a broken setting.
 constexpr int mostLineBreaks = 100;
-// The size code that opens a block's footnotes.
-constexpr int footnoteSizeCode = 20;
 
 double boxValue(const QString &box)
 {
@@ -72,7 +69,7 @@ int exportLineBreaks(const QString &setting, int previous)
 
 QString exportNoteText(const QString &note)
 {
-    return QStringLiteral("Your PersonalNotes: ") + note + QStringLiteral("\r\n\r\n");
+    return QStringLiteral("Your PersonalNotes: ") + note;
 }
 
 QString composeVerseExport(const QList<ExportVerse> &verses, bool includeNotes,
@@ -82,20 +79,23 @@ QString composeVerseExport(const QList<ExportVerse> &verses, bool includeNotes,
         return {};
     QTextDocument document;
     QTextCursor cursor(&document);
+    bool first = true;
     for (const ExportVerse &v : verses) {
-        VerseFormatOptions options;
-        options.footnoteSizeCode = footnoteSizeCode; // sizes stay as stored
+        // The subtitle goes on one line whenever the setting asks, not only in one pane.
+        VerseFormatOptions options = listPaneOptions(setting, true);
         options.footnoteSpaces = spacesSetting(setting(ReaderKey::txtFSpaces));
-        options.subtitleOneLine = setting(ReaderKey::checkSb1Line) == QLatin1String("1");
-        QTextDocument block;
-        prepareVerseDocument(&block, {v.words, v.verse}, options);
-        insertDocument(cursor, block);
         *lineBreaks = exportLineBreaks(setting(ReaderKey::numspaces), *lineBreaks);
-        cursor.insertText(QString(*lineBreaks, QLatin1Char('\n')));
+        options.verseSpaces = *lineBreaks;
+        insertVerse(cursor, {v.words, v.verse}, options, first);
+        first = false;
         if (includeNotes && !v.note.isEmpty()) {
             QString note = exportNoteText(v.note);
             note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            note.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            cursor.insertBlock();
             cursor.insertText(note);
+            // The next verse's own line follows this empty one.
+            cursor.insertBlock();
         }
     }
     return writeRtf(document);

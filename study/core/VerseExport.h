@@ -26,11 +26,12 @@ QString exportVerseCountQuery(const QString &suraBox);
 // sura that has no rows.
 QString exportVerseCountLabel(const QString &suraBox, qint64 rowCount);
 
-// The line breaks after a block: the setting taken to the nearest whole number (halves to
+// The empty lines after a block: the setting taken to the nearest whole number (halves to
 // the even one); `previous` when it is no number.
 int exportLineBreaks(const QString &setting, int previous);
 
-// What follows a verse that has a note when the notes are included.
+// What follows a verse that has a note when the notes are included, on lines of its own
+// and then an empty line.
 QString exportNoteText(const QString &note);
 
 // A row of the range.
@@ -41,10 +42,11 @@ struct ExportVerse
     QString note;
 };
 
-// The whole export as one RTF document: each verse's block, its line breaks and, when notes
-// are included and the verse has one, its note. The settings (txtFSpaces, checkSb1Line,
-// numspaces) are read through `setting` for every verse; `lineBreaks` holds the line
-// breaks of the verse before and ends with those of the last.
+// The whole export as one RTF document, laid out as the results of a search list their
+// verses: each verse's block on lines of its own, its empty lines and, when notes are
+// included and the verse has one, its note. The settings (txtFSpaces, checkSb1Line,
+// numspaces) are read through `setting` for every verse; `lineBreaks` holds the empty
+// lines of the verse before and ends with those of the last.
 QString composeVerseExport(const QList<ExportVerse> &verses, bool includeNotes,
                            const std::function<QString(ReaderKey)> &setting, int *lineBreaks);
 

@@ -144,27 +144,39 @@ private Q_SLOTS:
         QCOMPARE(exportLineBreaks(setting, previous), breaks);
     }
 
-    // The blocks follow one another with the line breaks the setting asks for after each;
-    // a setting that is no number keeps the count of the verse before.
-    void blocksAreFollowedByTheirLineBreaks()
+    // Each block stands on lines of its own, followed by as many empty lines as the
+    // display settings' "Insert N blank lines when displaying multiple verses" asks (as in
+    // the results of a search); a setting that is no number keeps the count of the verse
+    // before.
+    void blocksAreFollowedByTheirEmptyLines_data()
     {
-        int breaks = 0;
-        const QString two = composeVerseExport(verses(1, 1, 1, 2), false,
-                                               settingsOf({{"numspaces", "2"}}), &breaks);
-        QCOMPARE(breaks, 2);
-        const QString text = rtfToPlainText(two);
-        QVERIFY2(text.startsWith(QStringLiteral("[1:1] In the name of GOD, Most Gracious, Most "
-                                                "Merciful\r\n\r\n[1:2] ")),
-                 qPrintable(text.left(120)));
-        QVERIFY(text.endsWith(QStringLiteral("righteous!\r\n\r\n")));
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<int>("empty");
+        QTest::newRow("none: the next verse on the next line") << "0" << 0 << 0;
+        QTest::newRow("one") << "1" << 0 << 1;
+        QTest::newRow("two") << "2" << 0 << 2;
+        QTest::newRow("no number keeps the verse before's") << "x" << 2 << 2;
+        QTest::newRow("no number at first gives none") << "x" << 0 << 0;
+    }
 
-        const QString kept = composeVerseExport(verses(1, 1, 1, 2), false,
-                                                settingsOf({{"numspaces", "x"}}), &breaks);
-        QCOMPARE(rtfToPlainText(kept), text);
-        breaks = 0;
-        const QString none = composeVerseExport(verses(1, 1, 1, 2), false,
-                                                settingsOf({{"numspaces", "x"}}), &breaks);
-        QVERIFY(rtfToPlainText(none).contains(QStringLiteral("Merciful[1:2] ")));
+    void blocksAreFollowedByTheirEmptyLines()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, previous);
+        QFETCH(int, empty);
+        int breaks = previous;
+        const QString text = rtfToPlainText(composeVerseExport(
+            verses(1, 1, 1, 2), false, settingsOf({{"numspaces", setting}}), &breaks));
+        QCOMPARE(breaks, empty);
+        const QString lines = QStringLiteral("\r\n").repeated(empty + 1);
+        QVERIFY2(text.startsWith(QStringLiteral("[1:1] In the name of GOD, Most Gracious, Most "
+                                                "Merciful") +
+                                 lines + QStringLiteral("[1:2] ")),
+                 qPrintable(text.left(120)));
+        QVERIFY2(
+            text.endsWith(QStringLiteral("righteous!") + QStringLiteral("\r\n").repeated(empty)),
+            qPrintable(text.right(40)));
     }
 
     void footnotesFollowTheirEmptyParagraphs()
@@ -200,14 +212,16 @@ private Q_SLOTS:
         QList<ExportVerse> range = verses(2, 1, 2, 3);
         range[1].note = QStringLiteral("Read with 3:7,\r\nand with \\{braces}.");
         int breaks = 0;
+        // No empty line after the verses: the note still starts a line of its own.
         const QString text = rtfToPlainText(
-            composeVerseExport(range, included, settingsOf({{"numspaces", "1"}}), &breaks));
+            composeVerseExport(range, included, settingsOf({{"numspaces", "0"}}), &breaks));
         const QString note =
             QStringLiteral("Your PersonalNotes: Read with 3:7,\r\nand with \\{braces}.\r\n\r\n");
         QCOMPARE(text.count(QStringLiteral("Your PersonalNotes: ")), included ? 1 : 0);
         if (included) {
             const qsizetype at = text.indexOf(note);
             QVERIFY(at > text.indexOf(QStringLiteral("[2:2]")));
+            QCOMPARE(text.mid(at - 2, 2), QStringLiteral("\r\n"));
             QCOMPARE(text.indexOf(QStringLiteral("[2:3]")), at + note.size());
         }
     }
