@@ -2,6 +2,7 @@
 
 #include "DataControl.h"
 #include "Recordset.h"
+#include "RtfReader.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -10,6 +11,33 @@
 #include <QScrollBar>
 
 namespace velnora {
+
+namespace {
+
+// A cell has one line: a value stored as RTF shows its text, and each run of line breaks
+// becomes one blank, so that text after a break is not hidden.
+QString oneLine(const QString &value)
+{
+    const QString text = isRtfText(value) ? rtfToPlainText(value) : value;
+    QString line;
+    line.reserve(text.size());
+    bool inBreak = false;
+    for (const QChar c : text) {
+        const bool isBreak =
+            c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        if (isBreak) {
+            inBreak = true;
+            continue;
+        }
+        if (inBreak && !line.isEmpty() && !line.endsWith(u' '))
+            line.append(u' ');
+        inBreak = false;
+        line.append(c);
+    }
+    return line.trimmed();
+}
+
+} // namespace
 
 // The rows of the data control's recordset, read without moving it.
 class DataGridModel : public QAbstractTableModel
@@ -33,6 +61,13 @@ public:
         endResetModel();
     }
     QList<DataGrid::Column> columns() const { return m_columns; }
+
+    void setCellsOnOneLine(bool on)
+    {
+        beginResetModel();
+        m_oneLine = on;
+        endResetModel();
+    }
 
     // After a move: a new row set resets the model, the same shape repaints it.
     void recordsetChanged()
@@ -73,7 +108,9 @@ public:
         if (!rs || column < 0 || column >= m_fieldIndexes.size())
             return {};
         const QVariant v = rs->valueAt(row, m_fieldIndexes[column]);
-        return v.isValid() ? v.toString() : QString();
+        if (!v.isValid())
+            return {};
+        return m_oneLine ? oneLine(v.toString()) : v.toString();
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -116,6 +153,7 @@ private:
     QStringList m_fields;
     QList<int> m_fieldIndexes;
     int m_rows = 0;
+    bool m_oneLine = false;
 };
 
 DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
@@ -168,6 +206,12 @@ void DataGrid::setColumns(const QList<Column> &columns)
 QList<DataGrid::Column> DataGrid::columns() const
 {
     return m_model->columns();
+}
+
+void DataGrid::setCellsOnOneLine(bool on)
+{
+    m_model->setCellsOnOneLine(on);
+    showCurrentRow();
 }
 
 void DataGrid::setCaption(const QString &caption)

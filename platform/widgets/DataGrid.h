@@ -39,6 +39,10 @@ public:
     void setColumns(const QList<Column> &columns);
     QList<Column> columns() const;
 
+    // Each cell on one line: a value stored as RTF shows its text, and each run of line
+    // breaks one blank (the values themselves are left as they are).
+    void setCellsOnOneLine(bool on);
+
     void setCaption(const QString &caption);
     QString caption() const;
 

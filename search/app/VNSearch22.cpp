@@ -226,6 +226,8 @@ DataGrid *VNSearch22::makeGrid(QWidget *frame, const char *name, const char *cap
     for (const auto &[title, field] : columns)
         shown.append({QLatin1String(field ? field : title), QString::fromUtf8(title), 0});
     grid->setColumns(shown);
+    // Verse blocks and pages are stored as RTF and over several lines.
+    grid->setCellsOnOneLine(true);
     // The last column holds the text; it takes the room the others leave.
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setGeometry(px(left), px(top), px(width), px(height));

@@ -124,6 +124,8 @@ private Q_SLOTS:
     void gridCurrentRowFollowsSelection();
     void gridDoubleClickMakesRowCurrentFirst();
     void gridFollowsRefresh();
+    void gridShowsEachValueOnOneLine_data();
+    void gridShowsEachValueOnOneLine();
 };
 
 // ---------------------------------------------------------------- RichTextBox
@@ -825,6 +827,49 @@ void TestWidgets::gridFollowsRefresh()
     QVERIFY(!f.control.refresh());
     QCOMPARE(grid.rowCount(), 0);
     QCOMPARE(grid.columnCount(), 0);
+}
+
+void TestWidgets::gridShowsEachValueOnOneLine_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain text") << "Throne"
+                                << "Throne";
+    QTest::newRow("a stored verse block: its text, not its code")
+        << "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\pard\\f0\\fs21 [2:255] GOD: there is "
+           "no other god\\par\\fs20 *2:255 The Throne\\par}"
+        << "[2:255] GOD: there is no other god *2:255 The Throne";
+    QTest::newRow("text that begins with a line break") << "\r\nFront Matter, Page 1 Your Lord"
+                                                        << "Front Matter, Page 1 Your Lord";
+    QTest::newRow("lines joined by one blank") << "*2:3 One\r\n\r\n**2:3 Two\nthree\rfour"
+                                               << "*2:3 One **2:3 Two three four";
+}
+
+void TestWidgets::gridShowsEachValueOnOneLine()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cells.db"));
+    Database db;
+    QString error;
+    QVERIFY2(db.create(path, QString(), &error) &&
+                 db.execScript(QStringLiteral("create table Cells (Words text);"), &error) &&
+                 db.exec(QStringLiteral("insert into Cells values (?)"), {value}, &error),
+             qPrintable(error));
+    db.close();
+    DataControl control;
+    QVERIFY2(control.connectFile(path, QString(), &error), qPrintable(error));
+    control.setRecordSource(QStringLiteral("Cells"));
+    QVERIFY(control.refresh());
+    DataGrid grid;
+    grid.setDataControl(&control);
+    QCOMPARE(grid.cellText(0, 0), value);
+    grid.setCellsOnOneLine(true);
+    QCOMPARE(grid.cellText(0, 0), shown);
+    QCOMPARE(grid.model()->index(0, 0).data().toString(), shown);
+    // What is stored is left as it is.
+    QCOMPARE(control.recordset()->text(QStringLiteral("Words")), value);
 }
 
 QTEST_MAIN(TestWidgets)

@@ -670,7 +670,13 @@ void ResultsWindowTest::gridsShowTheirOwnColumnsAndStayUnchanged()
     QCOMPARE(grid->cellText(0, 0), QStringLiteral("503"));
     QCOMPARE(grid->cellText(0, 1), QStringLiteral("3"));
     QCOMPARE(grid->cellText(2, 0), QStringLiteral("501"));
-    QCOMPARE(child<DataGrid>(window, "YNDGrid")->cellText(0, 0), QStringLiteral("7"));
+    const DataGrid *notes = child<DataGrid>(window, "YNDGrid");
+    QCOMPARE(notes->cellText(0, 0), QStringLiteral("7"));
+    // The verse beside a note reads as its text on one line, not as RTF code.
+    const QString verse = notes->cellText(0, 3);
+    QVERIFY2(verse.contains(QStringLiteral("subtitle two [1:7] The mercy and Mercy")) &&
+                 !verse.contains(QStringLiteral("\\rtf")) && !verse.contains(u'\n'),
+             qPrintable(verse));
 
     // Typing into a cell changes nothing, neither on the screen nor in the database.
     const QModelIndex cell = grid->model()->index(0, 3);
