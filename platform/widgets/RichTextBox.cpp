@@ -7,6 +7,7 @@
 #include "TextFind.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QFile>
 #include <QPrinter>
 #include <QSaveFile>
@@ -75,6 +76,57 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
     setTabChangesFocus(false);
+    connect(document(), &QTextDocument::contentsChanged, this,
+            &RichTextBox::keepColoursReadableLater);
+}
+
+void RichTextBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        keepColoursReadableLater();
+    QTextEdit::changeEvent(event);
+}
+
+// Once after a run of edits: a page is filled by many insertions.
+void RichTextBox::keepColoursReadableLater()
+{
+    if (m_readablePending)
+        return;
+    m_readablePending = true;
+    QMetaObject::invokeMethod(this, &RichTextBox::keepColoursReadable, Qt::QueuedConnection);
+}
+
+// The readable shades are drawn over the text as extra selections, so that what is
+// written, copied and printed keeps the stored colours.
+void RichTextBox::keepColoursReadable()
+{
+    m_readablePending = false;
+    const QColor base = palette().color(QPalette::Base);
+    QList<ExtraSelection> shades;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            // Automatic text follows the palette; text on a highlight of its own is
+            // read against that highlight.
+            if (f.foreground().style() == Qt::NoBrush || f.boolProperty(drawnTextColourProperty) ||
+                f.background().style() != Qt::NoBrush)
+                continue;
+            const QColor stored = f.foreground().color();
+            const QColor shown = readableColourOn(stored, base);
+            if (shown == stored)
+                continue;
+            ExtraSelection shade;
+            shade.cursor = QTextCursor(document());
+            shade.cursor.setPosition(fragment.position());
+            shade.cursor.setPosition(fragment.position() + fragment.length(),
+                                     QTextCursor::KeepAnchor);
+            shade.format.setForeground(shown);
+            shades.append(shade);
+        }
+    }
+    if (!shades.isEmpty() || !extraSelections().isEmpty())
+        setExtraSelections(shades);
 }
 
 template <typename Edit> void RichTextBox::changeContent(Edit edit)

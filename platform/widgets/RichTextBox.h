@@ -14,7 +14,9 @@ namespace velnora {
 // and writer. Positions (selStart, selLength, find) count in text(), where a paragraph
 // end or line break is CR LF and counts 2. A read-only box refuses the user's typing but
 // still takes the program's insertions. Each programmatic change of the content emits
-// textChanged once.
+// textChanged once. Text in a stored colour that can hardly be read on the box's
+// background (a dark theme) is drawn in a readable shade of it; the content keeps its
+// colours.
 class RichTextBox : public QTextEdit
 {
     Q_OBJECT
@@ -111,11 +113,18 @@ public:
     int textPosition(int documentPosition) const;
     int documentPosition(int textPosition) const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void keepColoursReadableLater();
+    void keepColoursReadable();
     template <typename Edit> void changeContent(Edit edit);
     template <typename Get> Qt::CheckState selectionState(Get get) const;
     void mergeFormat(const QTextCharFormat &format);
     void insertFormatted(QTextCursor &cursor, const QString &rtf);
+
+    bool m_readablePending = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RichTextBox::FindOptions)

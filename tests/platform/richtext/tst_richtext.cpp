@@ -1,6 +1,7 @@
 // The rich-text library runs in the builder without a display: these tests run under a
 // plain QCoreApplication on purpose.
 #include "HtmlToText.h"
+#include "ReadableText.h"
 #include "RtfEdit.h"
 #include "RtfReader.h"
 #include "RtfScripts.h"
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void highlightsAndRemovesHighlights();
     void removesCharacterSpacing();
     void readsAndExtendsColourTable();
+    void keepsStoredColoursReadable_data();
+    void keepsStoredColoursReadable();
 
     void convertsHtmlToText_data();
     void convertsHtmlToText();
@@ -1052,6 +1055,35 @@ void TestRichText::convertsHtmlToText()
     const QString out = velnora::htmlToText(html);
     QCOMPARE(out, text);
     QVERIFY(!out.contains(QRegularExpression(QStringLiteral("[^\r]\n|^\n"))));
+}
+
+void TestRichText::keepsStoredColoursReadable_data()
+{
+    QTest::addColumn<QColor>("stored");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("kept");
+    const QColor dark(0x33, 0x33, 0x33);
+    QTest::newRow("navy subtitle on white") << QColor(0, 0, 128) << QColor(Qt::white) << true;
+    QTest::newRow("green title on white") << QColor(0, 128, 0) << QColor(Qt::white) << true;
+    QTest::newRow("navy subtitle on a dark theme") << QColor(0, 0, 128) << dark << false;
+    QTest::newRow("green title on a dark theme") << QColor(0, 128, 0) << dark << false;
+    QTest::newRow("yellow on white") << QColor(255, 255, 0) << QColor(Qt::white) << false;
+    QTest::newRow("white on a dark theme") << QColor(Qt::white) << dark << true;
+    QTest::newRow("black on black") << QColor(Qt::black) << QColor(Qt::black) << false;
+}
+
+// A colour kept where it can be read; otherwise a shade of the same hue that reads well.
+void TestRichText::keepsStoredColoursReadable()
+{
+    QFETCH(QColor, stored);
+    QFETCH(QColor, background);
+    QFETCH(bool, kept);
+    const QColor shown = velnora::readableColourOn(stored, background);
+    QCOMPARE(shown == stored, kept);
+    QVERIFY2(velnora::contrastRatio(shown, background) >= (kept ? 3.0 : 4.5),
+             qPrintable(shown.name()));
+    if (!kept && stored.hslSaturationF() > 0 && shown.hslSaturationF() > 0)
+        QVERIFY2(qAbs(shown.hslHue() - stored.hslHue()) <= 2, qPrintable(shown.name()));
 }
 
 QTEST_GUILESS_MAIN(TestRichText)

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void formatsSelection();
     void highlightedTextStandsOutOnADarkBox_data();
     void highlightedTextStandsOutOnADarkBox();
+    void storedColoursStayReadableOnADarkBox();
     void laysRightToLeftParagraphsOnTheirSide_data();
     void laysRightToLeftParagraphsOnTheirSide();
     void findsText_data();
@@ -366,6 +367,50 @@ void TestWidgets::highlightedTextStandsOutOnADarkBox()
         for (int x = yellow.left(); x <= yellow.right(); ++x)
             darkStrokes += QColor(image.pixel(x, y)).lightness() < 80 ? 1 : 0;
     QVERIFY(darkStrokes > 20);
+}
+
+// A navy subtitle on a dark theme is drawn in a light blue; the box still writes navy, and
+// on the light background it is drawn as stored again.
+void TestWidgets::storedColoursStayReadableOnADarkBox()
+{
+    RichTextBox box;
+    box.resize(400, 120);
+    box.setTextRtf(QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl "
+                                  ";\\red0\\green0\\blue128;}\\pard\\f0\\fs40\\cf1 Wrath for "
+                                  "Family\\cf0\\par}"));
+    const auto letters = [&box] {
+        QCoreApplication::processEvents();
+        const QImage image = box.viewport()->grab().toImage();
+        const QColor base = box.palette().color(QPalette::Base);
+        QList<QColor> strokes;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAbs(QColor(image.pixel(x, y)).lightness() - base.lightness()) > 60)
+                    strokes.append(QColor(image.pixel(x, y)));
+        return strokes;
+    };
+    const auto mostlyBlue = [](const QList<QColor> &strokes, bool light) {
+        int matching = 0;
+        for (const QColor &c : strokes)
+            matching += c.blue() > c.red() + 40 && (c.lightness() > 128) == light ? 1 : 0;
+        return !strokes.isEmpty() && matching * 2 > strokes.size();
+    };
+    QVERIFY(mostlyBlue(letters(), false));
+
+    QPalette dark = box.palette();
+    dark.setColor(QPalette::Base, QColor(0x33, 0x33, 0x33));
+    dark.setColor(QPalette::Text, Qt::white);
+    box.setPalette(dark);
+    QVERIFY(mostlyBlue(letters(), true));
+    QVERIFY(box.textRtf().contains(QStringLiteral("\\red0\\green0\\blue128;")));
+    // A page filled anew is drawn readable too.
+    box.setTextRtf(box.textRtf());
+    QVERIFY(mostlyBlue(letters(), true));
+
+    dark.setColor(QPalette::Base, Qt::white);
+    dark.setColor(QPalette::Text, Qt::black);
+    box.setPalette(dark);
+    QVERIFY(mostlyBlue(letters(), false));
 }
 
 void TestWidgets::laysRightToLeftParagraphsOnTheirSide_data()
