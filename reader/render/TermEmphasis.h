@@ -17,8 +17,9 @@ struct EmphasisStyle
     std::optional<ColorValue> highlight;
 };
 
-// The term as the capital-and-bold emphasis uses it: every "God" taken out, letter case
-// ignored ("God is" emphasises " is"). What is left of blanks only is empty.
+// The term as the capital-and-bold emphasis uses it: every "God" that stands as a word of
+// its own taken out, letter case ignored ("God is" emphasises " is"; "gods" and "God's"
+// stay whole). What is left of blanks only is empty.
 QString withoutGod(const QString &term);
 
 // One term emphasised on a block's RTF: the character-spacing codes from -25 to 25 taken

@@ -519,6 +519,16 @@ void ResultsWindowTest::emphasisInTheListedPanes_data()
                                 << "1"
                                 << tag + " The mercy and Mercy, a part of par and fs21, DON'T."
                                 << "DON'T";
+    // "God" as a word is left to the text; inside a word it stays, so that no stray
+    // letter of the pane is emphasised.
+    QTest::newRow("God as a word")
+        << "God mercy"
+        << "1" << tag + " The MERCY and MERCY, a part of par and fs21, don't."
+        << "MERCY";
+    QTest::newRow("God inside a word")
+        << "gods"
+        << "1" << tag + " The mercy and Mercy, a part of par and fs21, don't."
+        << "";
     QTest::newRow("unreadable setting counts as on")
         << "mercy"
         << "" << tag + " The MERCY and MERCY, a part of par and fs21, don't."
