@@ -15,6 +15,7 @@
 #include "Velnora2Emphasis.h"
 #include "VersePage.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
@@ -82,6 +83,38 @@ void standPastTheEnd(Recordset *rows)
         rows->moveNext();
 }
 
+// The open and paste buttons of a grid's frame lie over the ends of its caption line: the
+// caption is centred between them, in a smaller type when the count makes it too long.
+void fitCaptionBetweenButtons(DataGrid *grid)
+{
+    auto *caption =
+        grid->findChild<QLabel *>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly);
+    if (!caption || !grid->parentWidget())
+        return;
+    const int f = grid->frameWidth();
+    const QRect line(grid->x() + f, grid->y() + f, grid->width() - 2 * f,
+                     caption->sizeHint().height());
+    int left = line.left();
+    int right = line.right();
+    const QList<QPushButton *> buttons =
+        grid->parentWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    for (const QPushButton *button : buttons) {
+        const QRect g = button->geometry();
+        if (!g.intersects(line))
+            continue;
+        if (g.center().x() < line.center().x())
+            left = std::max(left, g.right() + 1);
+        else
+            right = std::min(right, g.left() - 1);
+    }
+    caption->setContentsMargins(left - line.left(), 0, line.right() - right, 0);
+    QFont font = grid->font();
+    const int room = right - left + 1 - 2 * caption->margin() - 4;
+    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    caption->setFont(font);
+}
+
 } // namespace
 
 void VNSearch22::fill(const SearchRequest &request)
@@ -93,6 +126,7 @@ void VNSearch22::fill(const SearchRequest &request)
                 grid->setCaption(resultsFailedCaption(text));
             else if (control->recordset()->hasResult())
                 grid->setCaption(resultsGridCaption(text, control->recordset()->recordCount()));
+            fitCaptionBetweenButtons(grid);
         });
     }
 

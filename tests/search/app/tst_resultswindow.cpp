@@ -651,6 +651,29 @@ void ResultsWindowTest::captionsAndFailedCategories()
     for (const auto &[grid, caption] : captions)
         QCOMPARE(child<DataGrid>(window, grid)->caption(), caption);
     QCOMPARE(child<DataGrid>(window, "GIDGrid2")->rowCount(), 2);
+    // Each caption shown reads whole: its text lies clear of the buttons over the caption
+    // line.
+    using Tab = VNSearch22::Tab;
+    for (const Tab tab : {Tab::Titles, Tab::Subtitles, Tab::Footnotes, Tab::Pages, Tab::Notes,
+                          Tab::Topics, Tab::Glossary, Tab::Index})
+        window->chooseTab(tab);
+    for (const auto &[name, caption] : captions) {
+        const DataGrid *grid = child<DataGrid>(window, name);
+        if (!grid->isVisibleTo(window))
+            continue;
+        const auto *label = grid->findChild<QLabel *>(QStringLiteral("caption"));
+        QWidget *frame = grid->parentWidget();
+        const int width = label->fontMetrics().horizontalAdvance(caption);
+        const QRect room = label->contentsRect();
+        QVERIFY2(width <= room.width(), name);
+        const QRect text(label->mapTo(frame, QPoint(room.center().x() - width / 2, 0)),
+                         QSize(width, label->height()));
+        for (const QPushButton *button : frame->findChildren<QPushButton *>())
+            QVERIFY2(
+                !button->geometry().intersects(text),
+                qPrintable(
+                    QStringLiteral("%1 under %2").arg(QLatin1String(name), button->objectName())));
+    }
 
     // A category whose query the database refuses says so; the others show their hits.
     QVERIFY(broken.db->exec(QStringLiteral("DROP TABLE Headers")));
