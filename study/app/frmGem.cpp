@@ -71,7 +71,10 @@ frmGem::frmGem(QWidget *parent)
 
 void frmGem::buildControls()
 {
+    // Tight enough that the window, title bar included, fits a 1024 x 768 screen.
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
+    layout->setContentsMargins(8, 6, 8, 6);
 
     layout->addWidget(
         makeLabel(this, QStringLiteral("Paste Arabic Expression (Single-Line):"), true));
@@ -161,6 +164,8 @@ void frmGem::buildControls()
 
     // The counts.
     auto *counts = new QGridLayout;
+    counts->setVerticalSpacing(2);
+    counts->setColumnStretch(0, 1);
     const struct
     {
         const char *heading;
@@ -215,6 +220,8 @@ void frmGem::buildControls()
     auto *more = new QGroupBox(
         QStringLiteral("More Options (either for entire expression or some part of it)"), this);
     auto *moreLayout = new QGridLayout(more);
+    moreLayout->setVerticalSpacing(2);
+    moreLayout->setContentsMargins(8, 4, 8, 4);
     const struct
     {
         const char *name;
@@ -239,13 +246,13 @@ void frmGem::buildControls()
         QStringLiteral("Calculate Word-wise Gematrical Value of the Arabic Expression"));
     connect(wordWise, &QPushButton::clicked, this,
             [this] { openDivision(wordWiseValueString(source(), valueStringOptions())); });
-    moreLayout->addWidget(wordWise, 3, 0, 1, 2);
+    moreLayout->addWidget(wordWise, 3, 0);
     QPushButton *letterWise = namedButton(
         more, "Command6",
         QStringLiteral("Calculate Letter-wise Gematrical Value of the Arabic Expression"));
     connect(letterWise, &QPushButton::clicked, this,
             [this] { openDivision(letterWiseValueString(source(), valueStringOptions())); });
-    moreLayout->addWidget(letterWise, 4, 0, 1, 2);
+    moreLayout->addWidget(letterWise, 3, 1);
     layout->addWidget(more);
 
     layout->addWidget(makeLabel(this, QStringLiteral("First time users are requested to go "

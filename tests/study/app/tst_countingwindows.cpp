@@ -164,6 +164,7 @@ private Q_SLOTS:
     void cleanup();
 
     void calculatorShowsArabic();
+    void calculatorFitsASmallScreen();
     void calculatorCounts_data();
     void calculatorCounts();
     void divisibilityOfEditedBoxes_data();
@@ -265,6 +266,28 @@ void TestCountingWindows::calculatorShowsArabic()
     // Right-aligned as it stands, not swapped to the left for the right-to-left text.
     QCOMPARE(rtf->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
              Qt::AlignRight | Qt::AlignAbsolute);
+}
+
+void TestCountingWindows::calculatorFitsASmallScreen()
+{
+    // A 1024 x 768 screen, less a title bar and borders of a window manager.
+    const QSize room(1024 - 10, 768 - 40);
+    frmGem *gem = calculator();
+    const QSize smallest = gem->minimumSizeHint().expandedTo(gem->minimumSize());
+    QVERIFY2(smallest.width() <= room.width() && smallest.height() <= room.height(),
+             qPrintable(u"%1 x %2"_s.arg(smallest.width()).arg(smallest.height())));
+    gem->resize(smallest);
+    QCoreApplication::processEvents();
+    // Nothing is cut at that size: every control lies inside and shows its whole caption.
+    for (QWidget *control : gem->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->isWindow())
+            continue;
+        const QRect inWindow(control->mapTo(gem, QPoint(0, 0)), control->size());
+        QVERIFY2(gem->rect().contains(inWindow), qPrintable(control->objectName()));
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            QVERIFY2(button->width() >= button->minimumSizeHint().width(),
+                     qPrintable(button->text()));
+    }
 }
 
 void TestCountingWindows::calculatorCounts_data()
