@@ -174,6 +174,7 @@ class NoteWriter
 public:
     bool prepare(Database &db, QString *error)
     {
+        m_db = &db;
         return prepared(db, &m_note,
                         QStringLiteral("UPDATE Lumtex SET YourNotes=?1 WHERE sura=?2 AND verse=?3"),
                         error) &&
@@ -182,13 +183,19 @@ public:
                                        "verse=?3"),
                         error);
     }
-    bool write(qint64 sura, qint64 verse, const QString &note, QString *error)
+    // *written is false when the translation has no such verse.
+    bool write(qint64 sura, qint64 verse, const QString &note, QString *error,
+               bool *written = nullptr)
     {
-        return run(m_note, {note, sura, verse}, error) &&
-               run(m_copy, {noteSearchCopy(note), sura, verse}, error);
+        if (!run(m_note, {note, sura, verse}, error))
+            return false;
+        if (written)
+            *written = m_db->changes() > 0;
+        return run(m_copy, {noteSearchCopy(note), sura, verse}, error);
     }
 
 private:
+    Database *m_db = nullptr;
     Statement m_note;
     Statement m_copy;
 };
@@ -337,14 +344,18 @@ bool mergeContent(Database &language, const BackupContent &content, int *leftOut
     return true;
 }
 
-bool restoreContent(Database &language, const BackupContent &content, QString *error)
+bool restoreContent(Database &language, const BackupContent &content, int *leftOut, QString *error)
 {
+    *leftOut = content.namingNoVerse;
     NoteWriter notes;
     if (!notes.prepare(language, error))
         return false;
     for (const NoteRow &row : std::as_const(content.notes)) {
-        if (!notes.write(row.sura, row.verse, row.note, error))
+        bool written = false;
+        if (!notes.write(row.sura, row.verse, row.note, error, &written))
             return false;
+        if (!written)
+            ++*leftOut;
     }
 
     for (int t = 0; t < 2; ++t) {
@@ -400,10 +411,10 @@ bool mergeBackup(Database &language, Database &backup, int *leftOut, QString *er
     });
 }
 
-bool restoreBackup(Database &language, Database &backup, QString *error)
+bool restoreBackup(Database &language, Database &backup, int *leftOut, QString *error)
 {
     return applyBackup(language, backup, error, [&](const BackupContent &content) {
-        return restoreContent(language, content, error);
+        return restoreContent(language, content, leftOut, error);
     });
 }
 

@@ -37,8 +37,9 @@ bool mergeBackup(Database &language, Database &backup, int *leftOut, QString *er
 
 // "Restore/Import": the notes the backup has replace those of their verses (other verses keep
 // theirs); the topics of both tables become the backup's; the general and appendix notes take
-// the backup's text where the backup has them.
-bool restoreBackup(Database &language, Database &backup, QString *error);
+// the backup's text where the backup has them. Notes that name no verse of the translation
+// and rows that name no verse at all are counted in *leftOut.
+bool restoreBackup(Database &language, Database &backup, int *leftOut, QString *error);
 
 // "Erase My Collection": every verse note emptied and every topic row deleted; the index
 // collections and the note rows stay.

@@ -31,6 +31,14 @@ QRect twipRect(int x, int y, int width, int height)
     return QRect(twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height));
 }
 
+// "except 2 rows that name no verse of the translation", after what was done with a file.
+QString leftOutRows(int count)
+{
+    return count == 1
+               ? QStringLiteral("except one row that names no verse of the translation")
+               : QStringLiteral("except %1 rows that name no verse of the translation").arg(count);
+}
+
 } // namespace
 
 frmBR::frmBR(QWidget *parent)
@@ -200,9 +208,8 @@ bool frmBR::addToMyCollection(const QString &file)
     if (leftOut > 0) {
         dialogs().exclamation(
             QStringLiteral("The notes and topics of \"%1\" have been added to My Collection, "
-                           "except %2 that name no verse of the translation. The file is kept, "
-                           "so that nothing in it is lost.")
-                .arg(file, leftOut == 1 ? QStringLiteral("one") : QString::number(leftOut)));
+                           "%2. The file is kept, so that nothing in it is lost.")
+                .arg(file, leftOutRows(leftOut)));
         return false;
     }
     return true;
@@ -243,9 +250,14 @@ bool frmBR::restore(const QString &file)
                            QString(), MessageButtons::YesNo, this) != Answer::Yes)
         return false;
     Database *language = languageDatabase(&error);
-    if (!language || !restoreBackup(*language, *backup, &error))
+    int leftOut = 0;
+    if (!language || !restoreBackup(*language, *backup, &leftOut, &error))
         return failed(what, error);
     hide();
+    if (leftOut > 0)
+        dialogs().exclamation(QStringLiteral("The notes and topics of \"%1\" have been restored, "
+                                             "%2; the file still holds them.")
+                                  .arg(file, leftOutRows(leftOut)));
     return true;
 }
 

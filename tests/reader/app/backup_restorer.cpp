@@ -23,8 +23,9 @@ int main(int argc, char **argv)
     }
     for (qint64 round = 0;; ++round) {
         Database backup;
+        int leftOut = 0;
         if (!openBackup(backup, QString::fromLocal8Bit(argv[2 + round % 2]), &error) ||
-            !restoreBackup(language, backup, &error)) {
+            !restoreBackup(language, backup, &leftOut, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 3;
         }

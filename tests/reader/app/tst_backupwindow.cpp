@@ -218,6 +218,11 @@ private Q_SLOTS:
         QTest::newRow("restore") << "Option3"
                                  << "backup" << QList<Answer>{Answer::Yes} << QStringList{question}
                                  << true << restored;
+        QTest::newRow("restore, a note on no verse of the translation")
+            << "Option3"
+            << "elsewhere" << QList<Answer>{Answer::Yes}
+            << QStringList{question, "restored, except one row that names no verse"} << true
+            << restored;
         QTest::newRow("restore, answered No")
             << "Option3"
             << "backup" << QList<Answer>{Answer::No} << QStringList{question} << false << "";
@@ -253,9 +258,15 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         QString path;
-        if (file == QLatin1String("backup")) {
+        if (file == QLatin1String("backup") || file == QLatin1String("elsewhere")) {
             path = backupFile(dir.filePath(QStringLiteral("backup.mdb")));
             QVERIFY(!path.isEmpty());
+        }
+        if (file == QLatin1String("elsewhere")) {
+            Database db;
+            QVERIFY(db.open(path, QString()));
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO YourNotes (Sura, Verse, YourNotes) "
+                                           "VALUES (200, 1, 'Nowhere')")));
         } else if (file == QLatin1String("text")) {
             path = dir.filePath(QStringLiteral("notes.txt"));
             QFile text(path);

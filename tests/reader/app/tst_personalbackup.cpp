@@ -361,10 +361,40 @@ private Q_SLOTS:
                                                "Articles='GeneralNotes'")));
         Database backup;
         QVERIFY2(openBackup(backup, target, &error), qPrintable(error));
-        QVERIFY2(restoreBackup(f.language, backup, &error), qPrintable(error));
+        int leftOut = -1;
+        QVERIFY2(restoreBackup(f.language, backup, &leftOut, &error), qPrintable(error));
+        QCOMPARE(leftOut, 0);
         QCOMPARE(f.note(3, 7), QStringLiteral("Not in the backup"));
         QVERIFY(f.setNote(3, 7, QString()));
         QCOMPARE(f.collection(), saved);
+    }
+
+    // A backup of another translation: what names no verse here is counted, not silently
+    // dropped; the rest is restored.
+    void restoreCountsRowsThatNameNoVerse()
+    {
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        const QString path = f.backup(QStringLiteral("other.mdb"), [](Database &db) {
+            return insertNote(db, 2, 3, QStringLiteral("Here")) &&
+                   insertNote(db, 999, 1, QStringLiteral("No such verse")) &&
+                   insertNote(db, 2, 400, QStringLiteral("Beyond the sura")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Odd"),
+                                 QStringLiteral("two"), 1, QStringLiteral("no verse")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 45,
+                                 QStringLiteral("kept"));
+        });
+        QVERIFY2(!path.isEmpty(), qPrintable(f.error));
+        Database backup;
+        QString error;
+        int leftOut = -1;
+        QVERIFY2(openBackup(backup, path, &error), qPrintable(error));
+        QVERIFY2(restoreBackup(f.language, backup, &leftOut, &error), qPrintable(error));
+        QCOMPARE(leftOut, 3);
+        QCOMPARE(f.note(2, 3), QStringLiteral("Here"));
+        QCOMPARE(f.noteCopy(2, 3), noteSearchCopy(QStringLiteral("Here")));
+        QCOMPARE(f.rows(topicRows, QStringLiteral("Articles")),
+                 QStringList{QStringLiteral("Patience|2|45|kept")});
     }
 
     // Hostile content: kept exactly, or refused with nothing changed; what the file holds
@@ -404,9 +434,10 @@ private Q_SLOTS:
             Database backup;
             QString error;
             int leftOut = 0;
-            const bool done = openBackup(backup, path, &error) &&
-                              (operation == 0 ? mergeBackup(f.language, backup, &leftOut, &error)
-                                              : restoreBackup(f.language, backup, &error));
+            const bool done =
+                openBackup(backup, path, &error) &&
+                (operation == 0 ? mergeBackup(f.language, backup, &leftOut, &error)
+                                : restoreBackup(f.language, backup, &leftOut, &error));
             QCOMPARE(done, accepted);
             if (!accepted) {
                 QVERIFY2(error.contains(QStringLiteral("instr")), qPrintable(error));
