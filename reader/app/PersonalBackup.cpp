@@ -137,11 +137,13 @@ bool readBackup(Database &backup, BackupContent *content, QString *error)
             },
             error))
         return false;
+    // Topic rows in the order they were written, so that a topic keeps the order in which
+    // the reader put its verses.
     for (int t = 0; t < 2; ++t) {
         if (!readRows(
                 backup,
                 QStringLiteral("Select * from ") + articleTables[t] +
-                    QStringLiteral(" order by sura, verse"),
+                    QStringLiteral(" order by rowid"),
                 QStringLiteral("Words"), false, &content->namingNoVerse,
                 [&](qint64 s, qint64 v, const QVariant &words, const Statement &rows) {
                     content->articles[t].append(
@@ -514,7 +516,7 @@ bool writeBackup(Database &language, const QString &templatePath, const QString 
                 !prepared(language, &rows,
                           QStringLiteral("SELECT Articles, Sura, Verse, Words FROM ") + table +
                               QStringLiteral(" WHERE ") + personalRow +
-                              QStringLiteral(" ORDER BY Sura, Verse, ID"),
+                              QStringLiteral(" ORDER BY ID"),
                           error))
                 return false;
             while (rows.next()) {

@@ -44,6 +44,9 @@ QByteArray fileHash(const QString &path)
 const QString topicRows =
     QStringLiteral("SELECT Articles, Sura, Verse, Words FROM %1 WHERE Ind IS NULL AND Sura <> 0 "
                    "ORDER BY Sura, Verse, Articles");
+// A topic's verses in the order the topic shows them.
+const QString topicOrder = QStringLiteral(
+    "SELECT Articles, Sura, Verse FROM %1 WHERE Ind IS NULL AND Sura <> 0 ORDER BY ID");
 const QString indexRows =
     QStringLiteral("SELECT ID, GroupID, Articles, Sura, Verse FROM %1 WHERE Ind='Y' ORDER BY ID");
 const QString noteRows =
@@ -303,12 +306,17 @@ private Q_SLOTS:
         QVERIFY(f.setNote(114, 6, QStringLiteral("Last")));
         QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 45));
         QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 153));
+        // Put last, shown last: a topic lists its verses in the order the reader put them.
+        QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 1, 5));
         QVERIFY(f.addTopic(QStringLiteral("Articles1"), QStringLiteral("Patience"), 2, 45));
+        QVERIFY(f.addTopic(QStringLiteral("Articles1"), QStringLiteral("Patience"), 1, 5));
         QVERIFY(f.language.exec(QStringLiteral("UPDATE Articles SET Words='My general notes' "
                                                "WHERE Articles='GeneralNotes'")));
         QVERIFY(f.language.exec(QStringLiteral("UPDATE Articles1 SET Words='On appendix 7' WHERE "
                                                "Articles='07'")));
         const QStringList saved = f.collection();
+        const QStringList savedOrder[] = {f.rows(topicOrder, QStringLiteral("Articles")),
+                                          f.rows(topicOrder, QStringLiteral("Articles1"))};
         const QStringList index[] = {f.rows(indexRows, QStringLiteral("Articles")),
                                      f.rows(indexRows, QStringLiteral("Articles1"))};
         const QStringList notes[] = {f.rows(noteRows, QStringLiteral("Articles")),
@@ -367,6 +375,8 @@ private Q_SLOTS:
         QCOMPARE(f.note(3, 7), QStringLiteral("Not in the backup"));
         QVERIFY(f.setNote(3, 7, QString()));
         QCOMPARE(f.collection(), saved);
+        QCOMPARE(f.rows(topicOrder, QStringLiteral("Articles")), savedOrder[0]);
+        QCOMPARE(f.rows(topicOrder, QStringLiteral("Articles1")), savedOrder[1]);
     }
 
     // A backup of another translation: what names no verse here is counted, not silently
