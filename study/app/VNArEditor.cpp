@@ -76,13 +76,18 @@ QComboBox *makeCombo(QWidget *parent, const char *name, const QString &text,
     return combo;
 }
 
-// Lines drawn as the alignment they stand for.
-QIcon alignmentIcon(Qt::Alignment alignment)
+// The alignment an alignment button stands for.
+constexpr char alignmentProperty[] = "velnoraAlignment";
+
+// Lines drawn as the alignment they stand for, in the button's text colour, so that they
+// stand out on a dark button colour as well.
+QIcon alignmentIcon(const QPushButton *button)
 {
+    const auto alignment = Qt::Alignment(button->property(alignmentProperty).toInt());
     QPixmap picture(16, 16);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(button->palette().color(QPalette::ButtonText), 1));
     const int lengths[] = {14, 9, 14, 9, 14};
     for (int i = 0; i < 5; ++i) {
         const int length = lengths[i];
@@ -217,7 +222,9 @@ void VNArEditor::buildControls()
                       {"Command9", "Align Right", Qt::AlignRight}};
     for (const auto &a : alignments) {
         QPushButton *b = makeButton(m_controls, a.name, QString());
-        b->setIcon(alignmentIcon(a.alignment));
+        b->setProperty(alignmentProperty, int(a.alignment));
+        b->setIcon(alignmentIcon(b));
+        b->installEventFilter(this);
         b->setToolTip(QString::fromLatin1(a.tip));
         b->setFixedWidth(px(375));
         const Qt::Alignment alignment = a.alignment;
@@ -580,7 +587,12 @@ bool VNArEditor::keyDown(QKeyEvent *event)
 
 bool VNArEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_rtf->viewport()) {
+    if (event->type() == QEvent::PaletteChange) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && button->property(alignmentProperty).isValid())
+            button->setIcon(alignmentIcon(button));
+    }
+    if (m_rtf && watched == m_rtf->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             m_mouseDown = true;
             auto *mouse = static_cast<QMouseEvent *>(event);

@@ -270,6 +270,27 @@ void ArticleEditorTest::takesTheTheme()
              QColor(255, 0, 0));
     // The article keeps its own colours.
     QCOMPARE(e->rtf()->palette().color(QPalette::Base), QColor(255, 255, 255));
+
+    // The alignment pictures are drawn in the buttons' text colour, also after a change to
+    // dark buttons while the editor is open.
+    publish("255", "1326170");
+    for (const char *name : {"Command7", "Command8", "Command9"}) {
+        QPushButton *button = control(e, name);
+        const QColor text = button->palette().color(QPalette::ButtonText);
+        QCOMPARE(text, QColor(Qt::white));
+        const QImage picture = button->icon().pixmap(16, 16).toImage();
+        int lines = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.alpha() == 0)
+                    continue;
+                ++lines;
+                QCOMPARE(pixel.rgb(), text.rgb());
+            }
+        }
+        QVERIFY(lines > 0);
+    }
 }
 
 // ---------------------------------------------------------------- files
