@@ -127,6 +127,9 @@ private:
     // alternate words read when asked for.
     SearchRequest settle(const QString &query);
     void finish(const QString &query);
+    // The hits belong to the window that shows them: once it is gone, the dialog, which
+    // lives on hidden, lets them and its connection go.
+    void releaseResultsWith(QObject *window, const std::shared_ptr<SearchResults> &results);
     void connectLanguage();
     bool firstUseBuildRunning() const;
     bool ignoresEverything(const QString &query) const;

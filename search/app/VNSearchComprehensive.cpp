@@ -22,6 +22,7 @@ VNSearch22 *VNSearch::Search_Adv(const SearchRequest &request, int blockSize)
     if (!m_comprehensiveWindow) {
         m_comprehensiveWindow = new VNSearch22();
         m_comprehensiveWindow->setResults(m_results);
+        releaseResultsWith(m_comprehensiveWindow, m_results);
     }
     VNSearch22 *window = m_comprehensiveWindow;
     window->setWindowTitle(QStringLiteral("Quran Search Results"));

@@ -19,6 +19,7 @@
 #include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "TermConditions.h"
+#include "VNSearch22.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 
@@ -115,6 +116,20 @@ SearchRequest VNSearch::settle(const QString &query)
         });
     }
     return planSearch(query, o, groups);
+}
+
+void VNSearch::releaseResultsWith(QObject *window, const std::shared_ptr<SearchResults> &results)
+{
+    connect(window, &QObject::destroyed, this, [this, shown = results.get()] {
+        if (m_results.get() == shown) {
+            m_results.reset();
+            // The next search connects again.
+            if (isHidden())
+                m_simAdodc->clearConnection();
+        }
+        if (m_lastSearch.results.get() == shown)
+            m_lastSearch.results.reset();
+    });
 }
 
 void VNSearch::finish(const QString &query)
@@ -230,7 +245,7 @@ SearchOutcome VNSearch::searchApart(const QString &query)
     initialize();
     outcome.results->run(outcome.request);
     me_hide();
-    openResultsWindow(this, outcome);
+    releaseResultsWith(openResultsWindow(this, outcome), outcome.results);
     Q_EMIT searchedApart(outcome);
     finish(m_keptQuery);
     return outcome;

@@ -169,6 +169,7 @@ private Q_SLOTS:
     void comprehensiveBlocks();
     void comprehensiveRefusals_data();
     void comprehensiveRefusals();
+    void closedWindowsLetTheirHitsGo();
 
 private:
     // A search shown apart from a new search dialog, every category ticked.
@@ -758,6 +759,42 @@ void OpenHitsTest::comprehensiveRefusals()
     QCOMPARE(messages(), QStringList{message});
     QVERIFY(dialog->isVisible());
     QVERIFY(openResultsWindows().isEmpty());
+}
+
+// The dialogs live on hidden after their search; the hits, the largest part of a search,
+// go with the window that shows them.
+void OpenHitsTest::closedWindowsLetTheirHitsGo()
+{
+    const auto closeAndFree = [](VNSearch22 *window) {
+        std::weak_ptr<SearchResults> hits = window->results();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return hits.expired();
+    };
+    VNSearch *first = openSearchDialog(m_window);
+    if (auto *adv = child<QPushButton>(first, "checkAdv"); adv->isChecked())
+        QTest::mouseClick(adv, Qt::LeftButton);
+    child<QComboBox>(first, "txtSearch")->setEditText(bird);
+    QTest::mouseClick(child<QPushButton>(first, "cmdSearch"), Qt::LeftButton);
+    QCOMPARE(openResultsWindows().size(), 1);
+    QVERIFY(openResultsWindows().first()->results()->hitCount(SearchText::Verses) > 0);
+    QVERIFY(closeAndFree(openResultsWindows().first()));
+    QVERIFY(!first->lastSearch().results);
+
+    VNSearch *dialog = comprehensiveDialog(QStringLiteral("+quetzal +condor"), QStringLiteral("2"));
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+    QCOMPARE(openResultsWindows().size(), 1);
+    QVERIFY(closeAndFree(openResultsWindows().first()));
+    QVERIFY(!dialog->results());
+
+    // The dialog that searches the selection searches again after its window was closed.
+    for (int round = 0; round < 2; ++round) {
+        searchSelectedText(bird);
+        QCOMPARE(openResultsWindows().size(), 1);
+        QCOMPARE(openResultsWindows().first()->results()->hitCount(SearchText::Verses), 3);
+        QVERIFY(closeAndFree(openResultsWindows().first()));
+    }
+    QVERIFY(messages().isEmpty());
 }
 
 QTEST_MAIN(OpenHitsTest)
