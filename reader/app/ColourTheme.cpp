@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <algorithm>
@@ -113,12 +114,23 @@ void forEachControl(QWidget *parent, const std::function<void(QWidget *)> &visit
     }
 }
 
+// A scroll bar draws its arrows in the text colour of the window it stands in, on buttons of
+// its own colour: they must stand out of those buttons, not of the window.
+void keepArrowsReadable(QScrollBar *bar)
+{
+    QPalette p = bar->palette();
+    p.setColor(QPalette::WindowText, readableOn(p.color(QPalette::Button)));
+    bar->setPalette(p);
+}
+
 void backgroundHalf(QWidget *window, const QColor &colour)
 {
     giveBackground(window, colour);
     forEachControl(window, [&](QWidget *control) {
         if (targetOf(control) == Target::Background)
             giveBackground(control, colour);
+        else if (auto *bar = qobject_cast<QScrollBar *>(control))
+            keepArrowsReadable(bar);
     });
 }
 

@@ -705,6 +705,15 @@ void DisplayTest::themeReachesOpenAndLaterWindows()
     QToolBar *tools = singleWindow<frmViewer>()->findChild<QToolBar *>();
     QVERIFY(tools);
     QVERIFY(lightPixels(tools->grab()) > 100);
+    // The arrows at the ends of a scroll bar stand out of its light buttons.
+    QScrollBar *slider = m_window->RecScroll();
+    const QImage bar = slider->grab().toImage();
+    int arrowPixels = 0;
+    // Inside the left arrow's button, away from its edges.
+    for (int y = 3; y < bar.height() - 3; ++y)
+        for (int x = 2; x < bar.height() - 6; ++x)
+            arrowPixels += QColor(bar.pixel(x, y)).lightness() < 120 ? 1 : 0;
+    QVERIFY2(arrowPixels > 5, qPrintable(QString::number(arrowPixels)));
     QCOMPARE(windowColour(jump), dark);
     QCOMPARE(buttonColour(child<QPushButton>(jump, "Command3")), brown);
     for (QWidget *open : openBefore) {
