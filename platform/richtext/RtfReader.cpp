@@ -21,7 +21,6 @@ namespace {
 // input is cut.
 constexpr int kMaxDepth = 200;
 constexpr qsizetype kMaxInput = qsizetype(64) * 1024 * 1024;
-constexpr int kMaxFontSize = 3276; // half-points
 constexpr int kMaxTableEntries = 4096;
 
 enum class Dest
@@ -624,7 +623,7 @@ void Parser::word(const RtfToken &token)
         s.chr.font = param;
         return;
     case Kw::Fs:
-        s.chr.size = token.hasParam && param > 0 ? qMin(param, kMaxFontSize) : 24;
+        s.chr.size = token.hasParam && param > 0 ? qMin(param, largestRtfFontSize) : 24;
         return;
     case Kw::B:
         s.chr.bold = on;
@@ -639,7 +638,7 @@ void Parser::word(const RtfToken &token)
             s.chr.eastAsianFont = param;
         return;
     case Kw::Afs:
-        s.chr.complexSize = token.hasParam && param > 0 ? qMin(param, kMaxFontSize) : 24;
+        s.chr.complexSize = token.hasParam && param > 0 ? qMin(param, largestRtfFontSize) : 24;
         return;
     case Kw::Ab:
         s.chr.complexBold = on ? 1 : 0;

@@ -15,6 +15,10 @@ struct RtfReadResult
     QString message;      // a sentence for the user when the text was not RTF or damaged
 };
 
+// The largest font size read, in half-points (200 points): far above any page or verse, and
+// below the sizes at which Qt's layout of a long text stalls for minutes.
+inline constexpr int largestRtfFontSize = 400;
+
 // Whether the text is an RTF document (begins with "{\rtf", blanks allowed before it).
 bool isRtfText(QStringView text);
 

@@ -16,8 +16,6 @@ namespace velnora {
 
 namespace {
 
-// Beyond any size a pane can lay out (1638 points).
-constexpr int largestSizeCode = 3276;
 // Empty lines asked for by a setting; more than a page holds is a broken value.
 constexpr int mostSpaces = 100;
 // Blocks stored as the text of another document, each inside the other.
@@ -52,7 +50,7 @@ std::optional<int> sizeCodeOf(const QString &pointSize)
     const double twice = 2 * vbVal(pointSize);
     if (!(twice >= 1.0))
         return std::nullopt;
-    return int(roundHalfEven(std::min(twice, double(largestSizeCode))));
+    return int(roundHalfEven(std::min(twice, double(largestRtfFontSize))));
 }
 
 VerseFormatOptions verseFormatOptions(const std::function<QString(ReaderKey)> &setting)

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void readOnlyStillTakesProgramInsertions();
     void changesNotifyOnce();
     void formatsSelection();
+    void showsALongTextAtAnAbsurdSize();
     void highlightedTextStandsOutOnADarkBox_data();
     void highlightedTextStandsOutOnADarkBox();
     void storedColoursStayReadableOnADarkBox();
@@ -258,6 +259,21 @@ void TestWidgets::changesNotifyOnce()
     // The caret goes to the start when the whole text is set.
     box.setTextRtf(rtf("abc"));
     QCOMPARE(box.selStart(), 0);
+}
+
+void TestWidgets::showsALongTextAtAnAbsurdSize()
+{
+    // A page at 1638 points kept the layout busy for minutes: sizes stop at 200 points.
+    RichTextBox box;
+    box.resize(600, 400);
+    box.show();
+    box.setTextRtf(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs3276 ") +
+                   QStringLiteral("In the name of GOD, Most Gracious. ").repeated(600) +
+                   QStringLiteral("}"));
+    QVERIFY(box.document()->size().height() > 0);
+    box.select(0, 2);
+    QCOMPARE(box.selFontSize(), 200.0);
+    QCOMPARE(box.text().size(), 21000);
 }
 
 void TestWidgets::formatsSelection()

@@ -149,7 +149,7 @@ void TestVerseRender::sizeCodes_data()
     QTest::newRow("blank") << "  " << -1;
     QTest::newRow("no number") << "big" << -1;
     QTest::newRow("zero") << "0" << -1;
-    QTest::newRow("huge") << "1e9" << 3276;
+    QTest::newRow("huge") << "1e9" << largestRtfFontSize;
 }
 
 void TestVerseRender::sizeCodes()
