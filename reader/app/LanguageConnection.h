@@ -17,4 +17,8 @@ bool connectToLanguage(DataControl *control, QString *error = nullptr);
 // main window's start-up comes here.
 bool connectToLanguageOrSay(DataControl *control);
 
+// Refreshes a connected data control; when its query fails (a damaged page of the file, a
+// table missing) the reader is told why, once for each reason in a run.
+bool refreshOrSay(DataControl *control);
+
 } // namespace velnora

@@ -383,7 +383,7 @@ void Velnora2::load()
     skipOnFail([&] {
         connectToLanguage(m_lumtexAdodc);
         m_lumtexAdodc->setRecordSource(m_mainQuery);
-        m_lumtexAdodc->refresh();
+        refreshOrSay(m_lumtexAdodc);
     });
     // The hit list keeps the rows of the last search while the window moves between suras.
     skipOnFail([&] {

@@ -5,6 +5,7 @@
 #include "LanguageConnection.h"
 #include "ReaderSettings.h"
 #include "RichTextBox.h"
+#include "TestTools.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
 #include "Velnora2Navigator.h"
@@ -13,6 +14,7 @@
 #include "frmBR.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -111,6 +113,8 @@ private Q_SLOTS:
     void doLang();
     void unopenableDatabaseIsNamedOnce_data();
     void unopenableDatabaseIsNamedOnce();
+    void unreadableVersesAreNamedOnce_data();
+    void unreadableVersesAreNamedOnce();
     void noLanguageDatabaseEndsTheProgram();
     void languageList();
     void reloadLanguageRebuildsTheLists();
@@ -626,6 +630,59 @@ void MainWindowTest::unopenableDatabaseIsNamedOnce()
 
     window->mnuONW();
     QCOMPARE(app.dialogs.messages().size(), 1);
+}
+
+void MainWindowTest::unreadableVersesAreNamedOnce_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("verse table missing") << "table"
+                                         << "no such table: Lumtex";
+    QTest::newRow("damaged page of verses") << "page"
+                                            << "database disk image is malformed";
+}
+
+// The database opens, but the verses of a sura cannot be read: the reader is told why
+// instead of seeing an empty pane, and the file is left as it is.
+void MainWindowTest::unreadableVersesAreNamedOnce()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    AppFixture app;
+    const QString database = app.installPath(QStringLiteral("English.ttb"));
+    if (damage == QLatin1String("table")) {
+        QVERIFY(execLanguage(QStringLiteral("DROP TABLE Lumtex")));
+    } else {
+        const qint64 page =
+            languageValue(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'Lumtex' AND "
+                                         "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 300"))
+                .toLongLong();
+        const qint64 pageSize = languageValue(QStringLiteral("PRAGMA page_size")).toLongLong();
+        QVERIFY(page > 0 && pageSize > 0);
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.seek((page - 1) * pageSize + 8));
+        QVERIFY(file.write(QByteArray(200, '\xff')) == 200);
+    }
+    QFile::remove(database + QStringLiteral("-wal"));
+    QFile::remove(database + QStringLiteral("-shm"));
+    QFile file(database);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    file.close();
+
+    Velnora2 *window = app.openFirstMainWindow();
+    for (int sura = 1; sura <= 114; ++sura)
+        window->navigator()->selectSuraEntry(sura);
+    const QList<FakeDialogService::Call> messages = app.dialogs.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().text.contains(database) && messages.first().text.contains(reason),
+             qPrintable(messages.first().text));
+    if (damage == QLatin1String("page"))
+        QVERIFY(window->Msg2()->text().contains(QStringLiteral("[114:")));
+
+    window->close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256), before);
 }
 
 void MainWindowTest::noLanguageDatabaseEndsTheProgram()
