@@ -158,8 +158,12 @@ QAction *frmViewer::toolButton(const QString &key) const
 
 void frmViewer::loadfileprotected2(const QString &path, const QString &caption)
 {
-    if (!m_rtf->loadFile(path))
+    QString problem;
+    if (!m_rtf->loadFile(path, &problem)) {
+        // The page shown stays; the reader learns why the page asked for is not there.
+        dialogs().exclamation(problem);
         return;
+    }
     m_rtf->setReadOnly(true);
     setWindowTitle(caption);
 }

@@ -86,6 +86,8 @@ class ViewerTest : public QObject
 private Q_SLOTS:
     void paging_data();
     void paging();
+    void pageThatCannotBeShownIsNamed_data();
+    void pageThatCannotBeShownIsNamed();
     void toolbarPagingFromTheGlossary();
     void opensCentredOnTheMainWindowOnce();
     void lockedDocument();
@@ -149,6 +151,49 @@ void ViewerTest::paging()
         QCOMPARE(viewer->rtf()->text(), QStringLiteral("before"));
     else
         QVERIFY(viewer->rtf()->text().contains(frontPageText(expectedPage)));
+}
+
+void ViewerTest::pageThatCannotBeShownIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the file is missing
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << "could not be opened";
+    QTest::newRow("binary garbage")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12) << "is not an RTF document";
+    QTest::newRow("empty") << QByteArray("") << "is not an RTF document";
+}
+
+// Paging reaches a page file that is gone or holds no RTF: the page shown stays, and the
+// reader is told which file could not be shown and why.
+void ViewerTest::pageThatCannotBeShownIsNamed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    const QString page = englishPage(QStringLiteral("File3"));
+    QVERIFY(QFile::remove(page));
+    if (!content.isNull()) {
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    // The integrity test of the front matter counts a page it cannot check as passing.
+    QVERIFY(execLanguage(QStringLiteral("delete from SuraTable where Title='File3'")));
+    frmViewer *viewer = openFrontMatter(window);
+    QVERIFY(viewer && viewer->isVisible());
+    QTest::mouseClick(viewer->cmdNext(), Qt::LeftButton);
+    QVERIFY(viewer->rtf()->text().contains(frontPageText(2)));
+    QVERIFY(app.dialogs.messages().isEmpty());
+    QTest::mouseClick(viewer->cmdNext(), Qt::LeftButton);
+    QCOMPARE(viewer->pageNumber(), 3);
+    const QList<FakeDialogService::Call> messages = app.dialogs.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().text.contains(QDir::toNativeSeparators(page)) &&
+                 messages.first().text.contains(reason),
+             qPrintable(messages.first().text));
+    QVERIFY(viewer->rtf()->text().contains(frontPageText(2)));
+    QTest::mouseClick(viewer->cmdNext(), Qt::LeftButton);
+    QVERIFY(viewer->rtf()->text().contains(frontPageText(4)));
 }
 
 void ViewerTest::opensCentredOnTheMainWindowOnce()
