@@ -74,6 +74,8 @@ Velnora2Navigator::Velnora2Navigator(Velnora2 *window) : QObject(window), m_wind
 
     RichTextBox *pane = window->Msg2();
     pane->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pane = pane;
+    m_paneViewport = pane->viewport();
     pane->installEventFilter(this);
     pane->viewport()->installEventFilter(this);
     buildPopupMenu();
@@ -426,10 +428,9 @@ bool Velnora2Navigator::eventFilter(QObject *watched, QEvent *event)
     // Compared only: while the window is destroyed its lists may be gone already.
     if (watched == m_suraPopup && event->type() == QEvent::Show)
         m_indexWhenOpened = m_window->sqCh()->currentIndex();
-    RichTextBox *pane = m_window->Msg2();
-    if (watched == pane && event->type() == QEvent::KeyPress)
+    if (watched == m_pane && event->type() == QEvent::KeyPress)
         return paneKey(static_cast<QKeyEvent *>(event));
-    if (watched == pane->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_paneViewport && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton) {
             setCurrentMainWindow(m_window);

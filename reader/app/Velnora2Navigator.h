@@ -82,7 +82,11 @@ private:
     QMenu *m_popup = nullptr;
     std::function<double()> m_random;
     QPointer<QWidget> m_suraPopup; // the sura list's open list
-    int m_indexWhenOpened = -1;    // the sura list's selection when its list was last opened
+    // The reading pane and its viewport, watched for keys and clicks. Kept here, so that
+    // the events they get while the window is destroyed call nothing of the window.
+    QPointer<QWidget> m_pane;
+    QPointer<QWidget> m_paneViewport;
+    int m_indexWhenOpened = -1; // the sura list's selection when its list was last opened
 };
 
 } // namespace velnora

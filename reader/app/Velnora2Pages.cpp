@@ -50,7 +50,8 @@ Velnora2Pages::Velnora2Pages(Velnora2 *window) : QObject(window), m_window(windo
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->lineEdit()->setReadOnly(true);
-    list->lineEdit()->installEventFilter(this);
+    m_listText = list->lineEdit();
+    m_listText->installEventFilter(this);
     connect(list, &QComboBox::activated, this, &Velnora2Pages::openSelectedAppendix);
 
     const char *concordances[] = {"mnuCVerses", "mnuCSubtitles", "mnuCFootnotes"};
@@ -63,7 +64,7 @@ Velnora2Pages::Velnora2Pages(Velnora2 *window) : QObject(window), m_window(windo
 bool Velnora2Pages::eventFilter(QObject *watched, QEvent *event)
 {
     // A click on the list's text opens it, as a click on its arrow does.
-    if (watched == m_window->comboApp()->lineEdit() && event->type() == QEvent::MouseButtonPress &&
+    if (watched == m_listText && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         m_window->comboApp()->showPopup();
         return true;

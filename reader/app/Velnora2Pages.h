@@ -3,6 +3,7 @@
 #include "PageIntegrity.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace velnora {
 
@@ -52,6 +53,9 @@ private:
     void reportCorruptPage();
 
     Velnora2 *m_window;
+    // The appendix list's text, watched for clicks; kept here, so that its events while the
+    // window is destroyed call nothing of the window.
+    QPointer<QObject> m_listText;
     bool m_openingAppendix = false;
 };
 
