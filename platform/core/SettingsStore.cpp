@@ -252,6 +252,7 @@ QByteArray serialise(const QString &app, const Document &doc)
 QMutex cacheMutex;
 QHash<QString, Snapshot> cache;
 QHash<QString, QString> reported; // path -> the problem last reported for it
+QList<SettingsProblem> untold;    // reported, not yet taken by the program
 
 void reportOnce(const QString &path, const Snapshot &snap)
 {
@@ -265,6 +266,7 @@ void reportOnce(const QString &path, const Snapshot &snap)
     if (reported.value(path) == tag)
         return;
     reported.insert(path, tag);
+    untold.append({path, snap.problem});
     qWarning().noquote() << QStringLiteral(
                                 "Velnora: the settings file %1 is not used because %2; its "
                                 "values read as empty.")
@@ -505,6 +507,12 @@ bool SettingsStore::setValues(const QString &app, const QString &section,
     cache.insert(path, snap);
     reported.remove(path);
     return true;
+}
+
+QList<SettingsProblem> takeSettingsProblems()
+{
+    const QMutexLocker lock(&cacheMutex);
+    return std::exchange(untold, {});
 }
 
 QString getSetting(const QString &app, const QString &section, const QString &key,

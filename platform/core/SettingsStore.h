@@ -52,6 +52,18 @@ private:
     QString m_root;
 };
 
+// A settings file found damaged or unreadable, and what is wrong with it ("it holds binary
+// data").
+struct SettingsProblem
+{
+    QString path;
+    QString problem;
+};
+
+// The problems found since the last call, each once, so that a program can tell its user
+// (outside the store's lock, which a message box must not be shown under).
+QList<SettingsProblem> takeSettingsProblems();
+
 // The reader's and the builder's way to the store: the default root at call time.
 QString getSetting(const QString &app, const QString &section, const QString &key,
                    const QString &defaultValue = {});

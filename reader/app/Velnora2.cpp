@@ -11,6 +11,7 @@
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
+#include "SettingsProblems.h"
 #include "SettingsStore.h"
 #include "SkipFailedStep.h"
 #include "SpeechEngine.h"
@@ -277,6 +278,7 @@ bool Velnora2::startUp()
     if (!singleWindow<disform>()->doLang())
         return false;
     skipOnFail([&] { connectToLanguageOrSay(m_adodc1); });
+    skipOnFail([&] { saySettingsProblems(); });
     skipOnFail([&] {
         connectToLanguage(m_checkApp);
         m_checkApp->setRecordSource(

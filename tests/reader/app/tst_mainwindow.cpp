@@ -5,6 +5,7 @@
 #include "LanguageConnection.h"
 #include "ReaderSettings.h"
 #include "RichTextBox.h"
+#include "SettingsStore.h"
 #include "TestTools.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
@@ -17,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -113,6 +115,8 @@ private Q_SLOTS:
     void doLang();
     void unopenableDatabaseIsNamedOnce_data();
     void unopenableDatabaseIsNamedOnce();
+    void damagedSettingsFileIsNamed_data();
+    void damagedSettingsFileIsNamed();
     void unreadableVersesAreNamedOnce_data();
     void unreadableVersesAreNamedOnce();
     void noLanguageDatabaseEndsTheProgram();
@@ -630,6 +634,43 @@ void MainWindowTest::unopenableDatabaseIsNamedOnce()
 
     window->mnuONW();
     QCOMPARE(app.dialogs.messages().size(), 1);
+}
+
+void MainWindowTest::damagedSettingsFileIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("binary garbage") << QByteArray("\x7f"
+                                                  "ELF\0\0\x01\xff",
+                                                  8)
+                                    << "it holds binary data";
+    QTest::newRow("not an INI file")
+        << QByteArray("subSize=14\n[unclosed\n") << "line 1 cannot be read";
+}
+
+// A damaged settings file reads as empty, which would look like settings lost for no
+// reason: the reader is told which file, once, and its bytes are kept.
+void MainWindowTest::damagedSettingsFileIsNamed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    AppFixture app;
+    const QString path = SettingsStore().filePath(readerSettingsApp());
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    Velnora2 *window = app.openFirstMainWindow();
+    QVERIFY(window->isVisible());
+    const QStringList told = app.dialogs.messageTexts().filter(QStringLiteral("settings file"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)) && told.first().contains(reason),
+             qPrintable(told.first()));
+    QFile kept(path + QStringLiteral(".corrupt"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    window->mnuONW();
+    QCOMPARE(app.dialogs.messageTexts().filter(QStringLiteral("settings file")).size(), 1);
 }
 
 void MainWindowTest::unreadableVersesAreNamedOnce_data()
