@@ -3,52 +3,121 @@
 #include "RichTextBox.h"
 #include "RtfReader.h"
 
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <map>
-#include <memory>
+#include <optional>
 
 namespace velnora {
 
-void writeComprehensivePane(RichTextBox *pane, const QList<ComprehensiveRow> &rows,
-                            const QList<VerseBlock> &blocks, bool firstVerseOnly,
-                            const QStringList &terms, const EmphasisStyle &style)
+namespace {
+
+// A row's verse block as it goes into the pane, read and emphasised once however many
+// blocks hold it.
+struct ReadVerse
 {
-    std::map<int, std::unique_ptr<QTextDocument>> read;
-    const auto verseBlock = [&](int row) -> const QTextDocument & {
-        std::unique_ptr<QTextDocument> &doc = read[row];
-        if (!doc) {
-            doc = std::make_unique<QTextDocument>();
-            doc->setDefaultFont(pane->document()->defaultFont());
-            // A verse is emphasised when it holds a term (or, for the capitals, the term
-            // without "God") or character spacing that the emphasis takes out.
-            const ComprehensiveRow &r = rows.at(row);
-            const bool touched = r.words.contains(QLatin1String("expndtw")) ||
-                                 std::any_of(terms.begin(), terms.end(), [&](const QString &term) {
-                                     const QString capitals = withoutGod(term);
-                                     return r.plainText.contains(term, Qt::CaseInsensitive) ||
-                                            (!capitals.isEmpty() &&
-                                             r.plainText.contains(capitals, Qt::CaseInsensitive));
-                                 });
-            readRtf(touched ? emphasizeTermsInRtf(r.words, terms, style) : r.words, doc.get());
-        }
-        return *doc;
+    QTextDocumentFragment content;
+    QTextBlockFormat firstFormat;
+    bool marks = false;
+    bool endsWithLineBreak = false;
+};
+
+// While the pane is filled its document is not laid out and tells nobody of each
+// insertion: it is laid out once, and its watchers hear of the change once, when the
+// last piece goes in.
+class QuietFill
+{
+public:
+    explicit QuietFill(RichTextBox *pane)
+        : m_pane(pane), m_undo(pane->document()->isUndoRedoEnabled())
+    {
+        QTextDocument *doc = pane->document();
+        doc->setUndoRedoEnabled(false);
+        doc->setPageSize(QSizeF(0, 0));
+        m_blocker.emplace(doc);
+    }
+    // Lets the document speak again before its last insertion.
+    void speak() { m_blocker.reset(); }
+    // Lays the document out anew for the pane's width, in the steps the pane takes for a
+    // new document. Nothing is touched when the pane has gone meanwhile.
+    ~QuietFill()
+    {
+        if (!m_pane)
+            return;
+        m_blocker.reset();
+        m_pane->document()->setUndoRedoEnabled(m_undo);
+        m_pane->setLineWrapColumnOrWidth(m_pane->lineWrapColumnOrWidth());
+    }
+
+private:
+    QPointer<RichTextBox> m_pane;
+    bool m_undo;
+    std::optional<QSignalBlocker> m_blocker;
+};
+
+} // namespace
+
+int writeComprehensivePane(RichTextBox *pane, const QList<ComprehensiveRow> &rows,
+                           const QList<VerseBlock> &blocks, bool firstVerseOnly,
+                           const QStringList &terms, const EmphasisStyle &style,
+                           const PaneProgress &progress)
+{
+    const QPointer<RichTextBox> alive(pane);
+    std::map<int, ReadVerse> read;
+    const QFont font = pane->document()->defaultFont();
+    const auto verseBlock = [&](int row) -> const ReadVerse & {
+        const auto found = read.find(row);
+        if (found != read.end())
+            return found->second;
+        QTextDocument doc;
+        doc.setDefaultFont(font);
+        // A verse is emphasised when it holds a term (or, for the capitals, the term
+        // without "God") or character spacing that the emphasis takes out.
+        const ComprehensiveRow &r = rows.at(row);
+        const bool touched =
+            r.words.contains(QLatin1String("expndtw")) ||
+            std::any_of(terms.begin(), terms.end(), [&](const QString &term) {
+                const QString capitals = withoutGod(term);
+                return r.plainText.contains(term, Qt::CaseInsensitive) ||
+                       (!capitals.isEmpty() && r.plainText.contains(capitals, Qt::CaseInsensitive));
+            });
+        readRtf(touched ? emphasizeTermsInRtf(r.words, terms, style) : r.words, &doc);
+        ReadVerse verse;
+        verse.content = QTextDocumentFragment(&doc);
+        verse.firstFormat = doc.begin().blockFormat();
+        verse.marks = doc.blockCount() > 1;
+        // A stored verse block that ends with its paragraph mark has its line break
+        // already.
+        verse.endsWithLineBreak = verse.marks && doc.lastBlock().text().isEmpty();
+        return read.emplace(row, std::move(verse)).first->second;
     };
-    // The blocks are put together in a document of their own and go into the pane at
-    // once.
-    QTextDocument out;
-    out.setDefaultFont(pane->document()->defaultFont());
-    QTextCursor end(&out);
-    // A stored verse block that ends with its paragraph mark has its line break already.
+
+    QuietFill quiet(pane);
+    QTextCursor end(pane->document());
+    end.movePosition(QTextCursor::End);
+    // As RichTextBox::insertDocument: paragraph formatting belongs to the paragraph mark.
     const auto insertLine = [&](int row) {
-        const QTextDocument &verse = verseBlock(row);
-        RichTextBox::insertDocument(end, verse);
-        if (verse.blockCount() < 2 || !verse.lastBlock().text().isEmpty())
+        const ReadVerse &verse = verseBlock(row);
+        const QTextBlockFormat original = end.blockFormat();
+        const int start = end.position();
+        end.insertFragment(verse.content);
+        if (verse.marks) {
+            QTextCursor head(end.document());
+            head.setPosition(start);
+            head.setBlockFormat(verse.firstFormat);
+            end.setBlockFormat(original);
+        }
+        if (!verse.endsWithLineBreak)
             end.insertBlock();
     };
+    const int total = int(blocks.size());
+    int written = 0;
     for (const VerseBlock &block : blocks) {
         end.insertBlock();
         if (firstVerseOnly) {
@@ -58,10 +127,25 @@ void writeComprehensivePane(RichTextBox *pane, const QList<ComprehensiveRow> &ro
                 insertLine(row);
         }
         end.insertBlock();
+        ++written;
+        if (written == total) {
+            quiet.speak();
+            end.insertText(blockSeparatorLine());
+            break;
+        }
         end.insertText(blockSeparatorLine());
+        if (progress && (!progress(written, total) || !alive)) {
+            if (!alive)
+                return written;
+            quiet.speak();
+            end.insertBlock();
+            end.insertText(stoppedFillLine(written, total));
+            break;
+        }
     }
-    pane->moveCursor(QTextCursor::End);
-    pane->setSelDocument(out);
+    // The reader starts at the first block; the pane then lays out no more than it shows.
+    pane->setTextCursor(QTextCursor(pane->document()));
+    return written;
 }
 
 } // namespace velnora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComprehensivePane.h"
 #include "SearchOutcome.h"
 #include "SearchRequest.h"
 #include "SuraScope.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -81,6 +83,12 @@ public:
     // "Highlight Matches", which the reading pane ticks on the shared dialog.
     QCheckBox *Check5() const { return m_check5; }
 
+    // What follows the putting together of the comprehensive pane of the window given:
+    // by default a progress window over this dialog (FillProgress). Tests follow it
+    // themselves.
+    using FillProgressFor = std::function<PaneProgress(VNSearch22 *window)>;
+    void setFillProgress(FillProgressFor progress) { m_fillProgress = std::move(progress); }
+
 Q_SIGNALS:
     // A search whose hits go to a window of their own (or the comprehensive pane) has run:
     // the outcome holds the hits per category and the snapshot its window shows.
@@ -121,7 +129,8 @@ private:
     SearchOutcome searchComprehensive(const QString &query);
     // The comprehensive search proper (VNSearchComprehensive.cpp): the blocks of
     // blockSize verses that meet the terms, written into the comprehensive pane of the
-    // dialog's results window, which it returns.
+    // dialog's results window, which it returns; nullptr when the window went while it
+    // was filled.
     VNSearch22 *Search_Adv(const SearchRequest &request, int blockSize);
     // search_sb and search_sb1: the request for the query as the options say, with the
     // alternate words read when asked for.
@@ -182,6 +191,7 @@ private:
     std::shared_ptr<SearchResults> m_results;
     // The results window of the dialog's comprehensive search, while it is open.
     QPointer<VNSearch22> m_comprehensiveWindow;
+    FillProgressFor m_fillProgress;
     SearchOutcome m_lastSearch;
 };
 

@@ -5,6 +5,7 @@
 #include "ComprehensivePane.h"
 #include "ComprehensiveSearch.h"
 #include "DataControl.h"
+#include "FillProgress.h"
 #include "RichTextBox.h"
 #include "SearchResults.h"
 #include "SkipFailedStep.h"
@@ -48,10 +49,29 @@ VNSearch22 *VNSearch::Search_Adv(const SearchRequest &request, int blockSize)
         if (!it->text.trimmed().isEmpty())
             terms.append(it->text);
     }
+    PaneProgress follow;
+    if (m_fillProgress) {
+        follow = m_fillProgress(window);
+    } else {
+        // The dialog shows while the pane is filled; its results window comes after.
+        const auto shown = std::make_shared<FillProgress>(this);
+        follow = [shown](int written, int total) {
+            return shown->step(written, total);
+        };
+    }
+    // A results window closed while it is filled stops the filling and stays closed.
+    const CloseWatch watch(window);
+    const QPointer<RichTextBox> alive(pane);
     skipOnFail([&] {
         writeComprehensivePane(pane, rows, blocks, m_cShowFirst->isChecked(), terms,
-                               emphasisStyleFromSettings(true));
+                               emphasisStyleFromSettings(true), [&](int written, int total) {
+                                   return !watch.closed() && follow(written, total) &&
+                                          !watch.closed();
+                               });
     });
+    follow = {};
+    if (!alive || watch.closed())
+        return nullptr;
     pane->moveCursor(QTextCursor::Start);
     return window;
 }

@@ -331,9 +331,11 @@ SearchOutcome VNSearch::searchComprehensive(const QString &query)
     if (!m_results)
         m_results = std::make_shared<SearchResults>();
     outcome.results = m_results;
+    // The results window may have gone while it was filled.
     VNSearch22 *window = Search_Adv(outcome.request, *blockSize);
     me_hide();
-    skipOnFail([&] { showResultsWindow(this, window, outcome); });
+    if (window)
+        skipOnFail([&] { showResultsWindow(this, window, outcome); });
     Q_EMIT searchedApart(outcome);
     finish(m_keptQuery);
     return outcome;

@@ -140,4 +140,12 @@ QString blockSeparatorLine()
     return QString(79, QLatin1Char('-'));
 }
 
+QString stoppedFillLine(int shown, int total)
+{
+    return QStringLiteral("The search was stopped: %1 of the %2 matching sets of verses are "
+                          "shown.")
+        .arg(shown)
+        .arg(total);
+}
+
 } // namespace velnora

@@ -54,4 +54,7 @@ QList<VerseBlock> matchingVerseBlocks(const QList<ComprehensiveRow> &rows, int s
 // The line that ends each block in the pane.
 QString blockSeparatorLine();
 
+// The line after the blocks shown when the reader stopped putting them together.
+QString stoppedFillLine(int shown, int total);
+
 } // namespace velnora

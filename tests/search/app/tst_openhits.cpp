@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "BuildRun.h"
+#include "ComprehensiveSearch.h"
 #include "DataControl.h"
 #include "DataGrid.h"
 #include "Database.h"
@@ -169,6 +170,10 @@ private Q_SLOTS:
     void comprehensiveBlocks();
     void comprehensiveRefusals_data();
     void comprehensiveRefusals();
+    void comprehensiveFillStops_data();
+    void comprehensiveFillStops();
+    void comprehensiveWindowClosedMidFill_data();
+    void comprehensiveWindowClosedMidFill();
     void closedWindowsLetTheirHitsGo();
 
 private:
@@ -759,6 +764,103 @@ void OpenHitsTest::comprehensiveRefusals()
     QCOMPARE(messages(), QStringList{message});
     QVERIFY(dialog->isVisible());
     QVERIFY(openResultsWindows().isEmpty());
+}
+
+void OpenHitsTest::comprehensiveFillStops_data()
+{
+    QTest::addColumn<int>("stopAfter");
+    QTest::newRow("after the first block") << 1;
+    QTest::newRow("after four blocks") << 4;
+    QTest::newRow("never") << 0;
+}
+
+// The reader stops the putting together of the pane: the blocks written so far stay as
+// the whole search would show them, and a line says how many of how many are shown.
+void OpenHitsTest::comprehensiveFillStops()
+{
+    QFETCH(int, stopAfter);
+    const QString query = QStringLiteral("+quetzal /condor");
+    const QString dashes(79, QLatin1Char('-'));
+    const auto runSearch = [&](VNSearch::FillProgressFor progress) {
+        VNSearch *dialog = comprehensiveDialog(query, QStringLiteral("2"));
+        dialog->setFillProgress(std::move(progress));
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+        const QList<VNSearch22 *> windows = openResultsWindows();
+        const QStringList lines =
+            windows.size() == 1 ? paneLines(windows.first()->comprehensivePane()) : QStringList();
+        qDeleteAll(windows);
+        return lines;
+    };
+    const QStringList whole = runSearch({});
+    QCOMPARE(whole.count(dashes), 6);
+
+    QList<std::pair<int, int>> heard;
+    const QStringList lines = runSearch([&](VNSearch22 *) {
+        return [&](int written, int total) {
+            heard.append({written, total});
+            return written != stopAfter;
+        };
+    });
+    QVERIFY(messages().isEmpty());
+    if (stopAfter == 0) {
+        QCOMPARE(lines, whole);
+        QCOMPARE(heard.size(), 5);
+        QCOMPARE(heard.last(), std::pair(5, 6));
+        return;
+    }
+    QCOMPARE(heard.size(), stopAfter);
+    QCOMPARE(heard.last(), std::pair(stopAfter, 6));
+    // The blocks shown are the first of the whole search, as it shows them.
+    int shownEnd = -1;
+    for (int n = 0; n < stopAfter; ++n)
+        shownEnd = whole.indexOf(dashes, shownEnd + 1);
+    QCOMPARE(lines.mid(0, shownEnd + 1), whole.mid(0, shownEnd + 1));
+    QCOMPARE(lines.mid(shownEnd + 1),
+             QStringList{QStringLiteral("The search was stopped: %1 of the 6 matching sets of "
+                                        "verses are shown.")
+                             .arg(stopAfter)});
+}
+
+void OpenHitsTest::comprehensiveWindowClosedMidFill_data()
+{
+    QTest::addColumn<bool>("deletedAtOnce");
+    QTest::newRow("closed, deleted later") << false;
+    QTest::newRow("closed and deleted") << true;
+}
+
+// The results window goes while its pane is filled: the filling stops, the window stays
+// closed, and the dialog searches again into a new one.
+void OpenHitsTest::comprehensiveWindowClosedMidFill()
+{
+    QFETCH(bool, deletedAtOnce);
+    VNSearch *dialog = comprehensiveDialog(QStringLiteral("+quetzal /condor"), QStringLiteral("2"));
+    int heard = 0;
+    dialog->setFillProgress([&](VNSearch22 *window) {
+        const QPointer<VNSearch22> shown(window);
+        return [&heard, shown, deletedAtOnce](int, int) {
+            if (++heard == 2) {
+                shown->close();
+                if (deletedAtOnce)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            return true;
+        };
+    });
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+    QCOMPARE(heard, 2);
+    QVERIFY(messages().isEmpty());
+    for (VNSearch22 *window : openResultsWindows())
+        QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(openResultsWindows().isEmpty());
+
+    dialog->setFillProgress({});
+    dialog->show();
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+    QCOMPARE(openResultsWindows().size(), 1);
+    QCOMPARE(paneLines(openResultsWindows().first()->comprehensivePane())
+                 .count(QString(79, QLatin1Char('-'))),
+             6);
 }
 
 // The dialogs live on hidden after their search; the hits, the largest part of a search,
