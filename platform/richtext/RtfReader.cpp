@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <vector>
 
 namespace velnora {
@@ -709,10 +710,10 @@ void Parser::word(const RtfToken &token)
         s.para.first = param;
         return;
     case Kw::Sa:
-        s.para.after = param;
+        s.para.after = std::clamp(param, -largestRtfSpacing, largestRtfSpacing);
         return;
     case Kw::Sb:
-        s.para.before = param;
+        s.para.before = std::clamp(param, -largestRtfSpacing, largestRtfSpacing);
         return;
     case Kw::Ql:
         s.para.align = 0;

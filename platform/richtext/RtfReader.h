@@ -18,6 +18,9 @@ struct RtfReadResult
 // The largest font size read, in half-points (200 points): far above any page or verse, and
 // below the sizes at which Qt's layout of a long text stalls for minutes.
 inline constexpr int largestRtfFontSize = 400;
+// The largest space before or after a paragraph, in twips (1584 points); a few paragraphs
+// with millions of twips kept the layout busy for minutes.
+inline constexpr int largestRtfSpacing = 31680;
 
 // Whether the text is an RTF document (begins with "{\rtf", blanks allowed before it).
 bool isRtfText(QStringView text);

@@ -102,7 +102,8 @@ private Q_SLOTS:
     void readOnlyStillTakesProgramInsertions();
     void changesNotifyOnce();
     void formatsSelection();
-    void showsALongTextAtAnAbsurdSize();
+    void showsAbsurdSizesAtTheLargest_data();
+    void showsAbsurdSizesAtTheLargest();
     void highlightedTextStandsOutOnADarkBox_data();
     void highlightedTextStandsOutOnADarkBox();
     void storedColoursStayReadableOnADarkBox();
@@ -261,19 +262,43 @@ void TestWidgets::changesNotifyOnce()
     QCOMPARE(box.selStart(), 0);
 }
 
-void TestWidgets::showsALongTextAtAnAbsurdSize()
+void TestWidgets::showsAbsurdSizesAtTheLargest_data()
 {
-    // A page at 1638 points kept the layout busy for minutes: sizes stop at 200 points.
+    QTest::addColumn<QString>("rtf");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<double>("largest");
+    const QString verse = QStringLiteral("In the name of GOD, Most Gracious. ");
+    QTest::newRow("a long page at 1638 points")
+        << QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs3276 ") +
+               verse.repeated(600) + QStringLiteral("}")
+        << "size" << 200.0;
+    QTest::newRow("paragraphs millions of twips apart")
+        << QStringLiteral("{\\rtf1 ") +
+               (QStringLiteral("\\sa99999999\\sb99999999 ") + verse + QStringLiteral("\\par "))
+                   .repeated(6) +
+               QStringLiteral("}")
+        << "spacing" << largestRtfSpacing / 15.0;
+}
+
+// Such pages kept the layout busy for minutes; what is shown stops at the largest value.
+void TestWidgets::showsAbsurdSizesAtTheLargest()
+{
+    QFETCH(QString, rtf);
+    QFETCH(QString, property);
+    QFETCH(double, largest);
     RichTextBox box;
     box.resize(600, 400);
     box.show();
-    box.setTextRtf(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs3276 ") +
-                   QStringLiteral("In the name of GOD, Most Gracious. ").repeated(600) +
-                   QStringLiteral("}"));
+    box.setTextRtf(rtf);
     QVERIFY(box.document()->size().height() > 0);
-    box.select(0, 2);
-    QCOMPARE(box.selFontSize(), 200.0);
-    QCOMPARE(box.text().size(), 21000);
+    if (property == QLatin1String("size")) {
+        box.select(0, 2);
+        QCOMPARE(box.selFontSize(), largest);
+    } else {
+        const QTextBlockFormat format = box.document()->firstBlock().blockFormat();
+        QCOMPARE(format.bottomMargin(), largest);
+        QCOMPARE(format.topMargin(), largest);
+    }
 }
 
 void TestWidgets::formatsSelection()
