@@ -185,6 +185,9 @@ private:
     bool m_clearingScope = false;
     // The search of a selection: it stores none of the dialog's values.
     bool m_presetSearch = false;
+    // A search lets the program answer the reader while it fills a long pane; another
+    // search asked for meanwhile is not started inside it.
+    bool m_searching = false;
     // The query after the clean-up of the last search, given back to the box at its end.
     QString m_keptQuery;
     SuraScope m_scope;

@@ -151,6 +151,10 @@ SearchOutcome VNSearch::refuse(const QString &message, const QString &query)
 SearchOutcome VNSearch::RunSearch()
 {
     const auto endOfPreset = qScopeGuard([this] { m_presetSearch = false; });
+    if (m_searching)
+        return {};
+    m_searching = true;
+    const auto searched = qScopeGuard([this] { m_searching = false; });
     m_lastSearch = runSearch();
     return m_lastSearch;
 }

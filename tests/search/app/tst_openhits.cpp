@@ -172,6 +172,7 @@ private Q_SLOTS:
     void comprehensiveRefusals();
     void comprehensiveFillStops_data();
     void comprehensiveFillStops();
+    void searchAskedForMidFillIsNotStarted();
     void comprehensiveWindowClosedMidFill_data();
     void comprehensiveWindowClosedMidFill();
     void closedWindowsLetTheirHitsGo();
@@ -819,6 +820,35 @@ void OpenHitsTest::comprehensiveFillStops()
              QStringList{QStringLiteral("The search was stopped: %1 of the 6 matching sets of "
                                         "verses are shown.")
                              .arg(stopAfter)});
+}
+
+// While a long pane is filled the program answers the reader, who may press Search again:
+// that search is not started inside the one running, whose pane comes out whole.
+void OpenHitsTest::searchAskedForMidFillIsNotStarted()
+{
+    const QString dashes(79, QLatin1Char('-'));
+    VNSearch *dialog = comprehensiveDialog(QStringLiteral("+quetzal /condor"), QStringLiteral("2"));
+    int heard = 0;
+    dialog->setFillProgress([&](VNSearch22 *) {
+        return [&heard, dialog](int, int) {
+            if (++heard == 2)
+                QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+            return true;
+        };
+    });
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+    QCOMPARE(heard, 5);
+    QVERIFY(messages().isEmpty());
+    const QList<VNSearch22 *> windows = openResultsWindows();
+    QCOMPARE(windows.size(), 1);
+    const QStringList lines = paneLines(windows.first()->comprehensivePane());
+    QCOMPARE(lines.count(dashes), 6);
+    QCOMPARE(lines.filter(QStringLiteral("The search was stopped")).size(), 0);
+
+    // Once it is done, Search searches again.
+    dialog->setFillProgress({});
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+    QCOMPARE(paneLines(openResultsWindows().first()->comprehensivePane()), lines);
 }
 
 void OpenHitsTest::comprehensiveWindowClosedMidFill_data()
