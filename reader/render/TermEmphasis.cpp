@@ -28,25 +28,52 @@ QString withoutGod(const QString &term)
     return vbTrim(rest).isEmpty() ? QString() : rest;
 }
 
-QString emphasizeTermInRtf(const QString &rtf, const QString &term, const EmphasisStyle &style)
+namespace {
+
+// The term as its emphasis matches it.
+QString matchedWord(const QString &term, const EmphasisStyle &style)
 {
-    QString out = rtfRemoveCharacterSpacing(rtf, -25, 25);
-    QString word = term;
-    if (style.capitalsBold) {
-        word = withoutGod(word);
+    return style.capitalsBold ? withoutGod(term) : term;
+}
+
+// Both passes of the emphasis for one term, on RTF without character spacing.
+QString emphasizeWord(const QString &rtf, const QString &word, const EmphasisStyle &style)
+{
+    QString out = rtf;
+    if (style.capitalsBold)
         out = rtfEmphasizeTerm(out, word);
-    }
     if (style.highlight)
         out = highlightWordsInRtf(out, {word.toLower()}, *style.highlight);
     return out;
 }
 
-QString emphasizeTermsInRtf(const QString &rtf, const QStringList &terms,
-                            const EmphasisStyle &style)
+// The spacing pass reads every code of the block; most blocks have none of them.
+QString withoutCharacterSpacing(const QString &rtf)
 {
-    QString out = rtf;
-    for (const QString &term : terms)
-        out = emphasizeTermInRtf(out, term, style);
+    return rtf.contains(QLatin1String("expndtw")) ? rtfRemoveCharacterSpacing(rtf, -25, 25) : rtf;
+}
+
+} // namespace
+
+QString emphasizeTermInRtf(const QString &rtf, const QString &term, const EmphasisStyle &style)
+{
+    return emphasizeWord(withoutCharacterSpacing(rtf), matchedWord(term, style), style);
+}
+
+QString emphasizeTermsInRtf(const QString &rtf, const QStringList &terms,
+                            const EmphasisStyle &style, const QString &plainText)
+{
+    if (terms.isEmpty())
+        return rtf;
+    // Taking the spacing out once is enough: the other passes write no spacing codes.
+    QString out = withoutCharacterSpacing(rtf);
+    for (const QString &term : terms) {
+        const QString word = matchedWord(term, style);
+        if (!plainText.isNull() &&
+            (word.isEmpty() || !plainText.contains(word, Qt::CaseInsensitive)))
+            continue;
+        out = emphasizeWord(out, word, style);
+    }
     return out;
 }
 

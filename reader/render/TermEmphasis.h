@@ -29,8 +29,9 @@ QString withoutGod(const QString &term);
 // changes nothing but the spacing codes.
 QString emphasizeTermInRtf(const QString &rtf, const QString &term, const EmphasisStyle &style);
 
-// Each term in turn, as above: the emphasis of all of them accumulates.
+// Each term in turn, as above: the emphasis of all of them accumulates. Given the block's
+// plain text (rtfToPlainText), the passes of a term it does not hold are left out.
 QString emphasizeTermsInRtf(const QString &rtf, const QStringList &terms,
-                            const EmphasisStyle &style);
+                            const EmphasisStyle &style, const QString &plainText = QString());
 
 } // namespace velnora

@@ -10,7 +10,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
-#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -77,17 +76,8 @@ int writeComprehensivePane(RichTextBox *pane, const QList<ComprehensiveRow> &row
             return found->second;
         QTextDocument doc;
         doc.setDefaultFont(font);
-        // A verse is emphasised when it holds a term (or, for the capitals, the term
-        // without "God") or character spacing that the emphasis takes out.
         const ComprehensiveRow &r = rows.at(row);
-        const bool touched =
-            r.words.contains(QLatin1String("expndtw")) ||
-            std::any_of(terms.begin(), terms.end(), [&](const QString &term) {
-                const QString capitals = withoutGod(term);
-                return r.plainText.contains(term, Qt::CaseInsensitive) ||
-                       (!capitals.isEmpty() && r.plainText.contains(capitals, Qt::CaseInsensitive));
-            });
-        readRtf(touched ? emphasizeTermsInRtf(r.words, terms, style) : r.words, &doc);
+        readRtf(emphasizeTermsInRtf(r.words, terms, style, r.plainText), &doc);
         ReadVerse verse;
         verse.content = QTextDocumentFragment(&doc);
         verse.firstFormat = doc.begin().blockFormat();

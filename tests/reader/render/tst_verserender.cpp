@@ -1,3 +1,4 @@
+#include "TermEmphasis.h"
 #include "VerseFormat.h"
 #include "VersePage.h"
 
@@ -135,6 +136,8 @@ private Q_SLOTS:
     void listPaneLayout_data();
     void listPaneLayout();
     void listPaneIndentsEveryTag();
+    void emphasisSkipsTermsNotInTheText_data();
+    void emphasisSkipsTermsNotInTheText();
 };
 
 void TestVerseRender::sizeCodes_data()
@@ -468,4 +471,48 @@ void TestVerseRender::listPaneIndentsEveryTag()
 }
 
 QTEST_MAIN(TestVerseRender)
+void TestVerseRender::emphasisSkipsTermsNotInTheText_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<bool>("capitals");
+    QTest::addColumn<bool>("highlight");
+    QTest::newRow("one term of three in the text")
+        << "Abraham kept the covenant." << QStringList{"wrath", "covenant", "abraham"} << true
+        << true;
+    QTest::newRow("no term, character spacing taken out")
+        << "the \\expndtw10 cove\\expndtw0 nant" << QStringList{"wrath", "mercy"} << true << true;
+    QTest::newRow("a spaced term matches once the spacing is out")
+        << "the co\\expndtw-5 ve\\expndtw0 nant of God" << QStringList{"mercy", "covenant"} << true
+        << false;
+    QTest::newRow("God taken out for the capitals only")
+        << "God is near; is it not?" << QStringList{"God is", "near"} << true << true;
+    QTest::newRow("God kept without the capitals")
+        << "God is near" << QStringList{"God is", "far"} << false << true;
+    QTest::newRow("a term emphasised before, another after")
+        << "Lord of mercy, mercy of the Lord" << QStringList{"lord", "mercy"} << true << true;
+}
+
+// Leaving out the terms a block's plain text does not hold changes nothing of its RTF.
+void TestVerseRender::emphasisSkipsTermsNotInTheText()
+{
+    QFETCH(QString, body);
+    QFETCH(QStringList, terms);
+    QFETCH(bool, capitals);
+    QFETCH(bool, highlight);
+    const QString rtf =
+        QStringLiteral("{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}\\pard\\fs21 %1\\par}")
+            .arg(body);
+    EmphasisStyle style;
+    style.capitalsBold = capitals;
+    if (highlight)
+        style.highlight = 0x00FFFF;
+    QString everyPass = rtf;
+    for (const QString &term : terms)
+        everyPass = emphasizeTermInRtf(everyPass, term, style);
+    QVERIFY(everyPass != rtf);
+    QCOMPARE(emphasizeTermsInRtf(rtf, terms, style, rtfToPlainText(rtf)), everyPass);
+    QCOMPARE(emphasizeTermsInRtf(rtf, terms, style), everyPass);
+}
+
 #include "tst_verserender.moc"
