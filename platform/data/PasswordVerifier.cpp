@@ -1,10 +1,11 @@
 #include "PasswordVerifier.h"
 
 #include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
+
+#include <openssl/evp.h>
 
 namespace velnora {
 
@@ -49,29 +50,16 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int length)
 {
-    QByteArray key;
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    for (quint32 block = 1; key.size() < length; ++block) {
-        QByteArray index(4, '\0');
-        index[0] = char(block >> 24);
-        index[1] = char(block >> 16);
-        index[2] = char(block >> 8);
-        index[3] = char(block);
-        mac.reset();
-        mac.addData(salt);
-        mac.addData(index);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            for (qsizetype j = 0; j < t.size(); ++j)
-                t[j] = char(t[j] ^ u[j]);
-        }
-        key += t;
-    }
-    return key.left(length);
+    // The derivation is most of the first connection's time: OpenSSL keeps the HMAC key
+    // states between rounds, where a generic HMAC prepares them again for every round.
+    QByteArray key(qMax(length, 0), '\0');
+    if (key.isEmpty() ||
+        PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()),
+                          int(salt.size()), qMax(iterations, 1), EVP_sha256(), int(key.size()),
+                          reinterpret_cast<unsigned char *>(key.data())) != 1)
+        return {};
+    return key;
 }
 
 PasswordVerifier PasswordVerifier::make(const QString &password, const QByteArray &salt)
