@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFile>
+#include <QHash>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -101,28 +102,39 @@ void RichTextBox::keepColoursReadableLater()
 void RichTextBox::keepColoursReadable()
 {
     m_readablePending = false;
+    // The document's formats are few, its fragments many: the formats tell first whether
+    // any text needs a shade, and which.
     const QColor base = palette().color(QPalette::Base);
+    QHash<int, QColor> shadeOfFormat;
+    const QList<QTextFormat> formats = document()->allFormats();
+    for (int i = 0; i < formats.size(); ++i) {
+        const QTextFormat &f = formats.at(i);
+        // Automatic text follows the palette; text on a highlight of its own is read
+        // against that highlight.
+        if (!f.isCharFormat() || f.foreground().style() == Qt::NoBrush ||
+            f.boolProperty(drawnTextColourProperty) || f.background().style() != Qt::NoBrush)
+            continue;
+        const QColor stored = f.foreground().color();
+        const QColor shown = readableColourOn(stored, base);
+        if (shown != stored)
+            shadeOfFormat.insert(i, shown);
+    }
     QList<ExtraSelection> shades;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat f = fragment.charFormat();
-            // Automatic text follows the palette; text on a highlight of its own is
-            // read against that highlight.
-            if (f.foreground().style() == Qt::NoBrush || f.boolProperty(drawnTextColourProperty) ||
-                f.background().style() != Qt::NoBrush)
-                continue;
-            const QColor stored = f.foreground().color();
-            const QColor shown = readableColourOn(stored, base);
-            if (shown == stored)
-                continue;
-            ExtraSelection shade;
-            shade.cursor = QTextCursor(document());
-            shade.cursor.setPosition(fragment.position());
-            shade.cursor.setPosition(fragment.position() + fragment.length(),
-                                     QTextCursor::KeepAnchor);
-            shade.format.setForeground(shown);
-            shades.append(shade);
+    if (!shadeOfFormat.isEmpty()) {
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const auto shade = shadeOfFormat.constFind(fragment.charFormatIndex());
+                if (shade == shadeOfFormat.constEnd())
+                    continue;
+                ExtraSelection selection;
+                selection.cursor = QTextCursor(document());
+                selection.cursor.setPosition(fragment.position());
+                selection.cursor.setPosition(fragment.position() + fragment.length(),
+                                             QTextCursor::KeepAnchor);
+                selection.format.setForeground(*shade);
+                shades.append(selection);
+            }
         }
     }
     if (!shades.isEmpty() || !extraSelections().isEmpty())
@@ -274,19 +286,28 @@ void RichTextBox::insertFormatted(QTextCursor &cursor, const QString &rtf)
 
 void RichTextBox::insertDocument(QTextCursor &cursor, const QTextDocument &content)
 {
+    insertContent(cursor, insertable(content));
+}
+
+RichTextBox::InsertableContent RichTextBox::insertable(const QTextDocument &content)
+{
+    return {QTextDocumentFragment(&content), content.begin().blockFormat(),
+            content.blockCount() > 1};
+}
+
+void RichTextBox::insertContent(QTextCursor &cursor, const InsertableContent &content)
+{
     // As in RTF, paragraph formatting belongs to the paragraph mark: the paragraph the
     // insertion starts in ends with the inserted first paragraph's mark and takes its
     // formatting, while the paragraph it ends in keeps the mark it had.
-    const bool marks = content.blockCount() > 1;
-    const QTextBlockFormat first = content.begin().blockFormat();
     const QTextBlockFormat original = cursor.blockFormat();
     const int start = cursor.selectionStart();
     cursor.beginEditBlock();
-    cursor.insertFragment(QTextDocumentFragment(&content));
-    if (marks) {
+    cursor.insertFragment(content.fragment);
+    if (content.marks) {
         QTextCursor head(cursor.document());
         head.setPosition(start);
-        head.setBlockFormat(first);
+        head.setBlockFormat(content.firstFormat);
         cursor.setBlockFormat(original);
     }
     cursor.endEditBlock();

@@ -3,7 +3,9 @@
 #include "RtfReader.h"
 
 #include <QColor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextFormat>
 
 class QPrinter;
 class QTextDocument;
@@ -64,6 +66,15 @@ public:
     void setSelDocument(const QTextDocument &content);
     // The same insertion at a cursor of any document, for content put together apart.
     static void insertDocument(QTextCursor &cursor, const QTextDocument &content);
+    // A document taken once for insertDocument's insertion, to be inserted many times.
+    struct InsertableContent
+    {
+        QTextDocumentFragment fragment;
+        QTextBlockFormat firstFormat;
+        bool marks = false; // holds a paragraph mark
+    };
+    static InsertableContent insertable(const QTextDocument &content);
+    static void insertContent(QTextCursor &cursor, const InsertableContent &content);
     QString selRtf() const;
     void setSelRtf(const QString &rtf);
 

@@ -8,7 +8,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include <map>
 #include <optional>
@@ -21,9 +20,7 @@ namespace {
 // blocks hold it.
 struct ReadVerse
 {
-    QTextDocumentFragment content;
-    QTextBlockFormat firstFormat;
-    bool marks = false;
+    RichTextBox::InsertableContent content;
     bool endsWithLineBreak = false;
 };
 
@@ -79,30 +76,19 @@ int writeComprehensivePane(RichTextBox *pane, const QList<ComprehensiveRow> &row
         const ComprehensiveRow &r = rows.at(row);
         readRtf(emphasizeTermsInRtf(r.words, terms, style, r.plainText), &doc);
         ReadVerse verse;
-        verse.content = QTextDocumentFragment(&doc);
-        verse.firstFormat = doc.begin().blockFormat();
-        verse.marks = doc.blockCount() > 1;
+        verse.content = RichTextBox::insertable(doc);
         // A stored verse block that ends with its paragraph mark has its line break
         // already.
-        verse.endsWithLineBreak = verse.marks && doc.lastBlock().text().isEmpty();
+        verse.endsWithLineBreak = verse.content.marks && doc.lastBlock().text().isEmpty();
         return read.emplace(row, std::move(verse)).first->second;
     };
 
     QuietFill quiet(pane);
     QTextCursor end(pane->document());
     end.movePosition(QTextCursor::End);
-    // As RichTextBox::insertDocument: paragraph formatting belongs to the paragraph mark.
     const auto insertLine = [&](int row) {
         const ReadVerse &verse = verseBlock(row);
-        const QTextBlockFormat original = end.blockFormat();
-        const int start = end.position();
-        end.insertFragment(verse.content);
-        if (verse.marks) {
-            QTextCursor head(end.document());
-            head.setPosition(start);
-            head.setBlockFormat(verse.firstFormat);
-            end.setBlockFormat(original);
-        }
+        RichTextBox::insertContent(end, verse.content);
         if (!verse.endsWithLineBreak)
             end.insertBlock();
     };
