@@ -16,7 +16,12 @@ bool needsFirstUseBuild(qint64 cssSize)
 
 bool firstUseBuildUnfinished()
 {
-    const QFileInfo marker(installationPath(QStringLiteral("css")));
+    return firstUseBuildUnfinished(installationFolder());
+}
+
+bool firstUseBuildUnfinished(const QString &folder)
+{
+    const QFileInfo marker(resolvePath(folder, QStringLiteral("css")));
     return marker.exists() && marker.size() <= kBuildMarkerUnfinishedSize;
 }
 

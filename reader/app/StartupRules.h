@@ -17,6 +17,8 @@ inline constexpr qint64 kBuildMarkerUnfinishedSize = 1500;
 // Whether the first-use build is still at work, by the marker `css` of the installation
 // folder. A missing marker counts as finished: the database is used as it is.
 bool firstUseBuildUnfinished();
+// The same for an installation folder given.
+bool firstUseBuildUnfinished(const QString &folder);
 
 // A reported progress held to the bar's range 0 .. buildFinished.
 qint64 clampedProgress(qint64 progress);

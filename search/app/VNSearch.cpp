@@ -357,17 +357,43 @@ void VNSearch::setCategories(const SearchCategories &c)
     m_checkTopics->setChecked(c.topics);
 }
 
-SearchOptions VNSearch::options(const SuraScope &scope) const
+SearchForm VNSearch::form() const
 {
-    SearchOptions o;
-    o.caseExact = m_check1->isChecked();
-    o.wholeWords = m_check2->isChecked();
-    o.ignoreSpecial = m_check3->isChecked();
-    o.alternateWords = m_checkAlt->isChecked();
-    o.chronological = m_opOrder[1]->isChecked();
-    o.scope = scope;
-    o.categories = categories();
-    return o;
+    SearchForm f;
+    f.query = m_txtSearch->currentText();
+    f.caseExact = m_check1->isChecked();
+    f.wholeWords = m_check2->isChecked();
+    f.ignoreSpecial = m_check3->isChecked();
+    f.alternateWords = m_checkAlt->isChecked();
+    f.chronological = m_opOrder[1]->isChecked();
+    f.scopeOption = chosenScope();
+    f.text1 = m_text1->text();
+    f.text2 = m_text2->text();
+    f.text3 = m_text3->text();
+    f.categories = categories();
+    f.apart = m_checkSeperate->isChecked();
+    f.comprehensive = m_checkAdv->isChecked();
+    f.blockSize = m_txtVD->text();
+    return f;
+}
+
+void VNSearch::setForm(const SearchForm &f)
+{
+    m_txtSearch->setEditText(f.query);
+    m_check1->setChecked(f.caseExact);
+    // The two variants mirror each other.
+    m_check2->setChecked(f.wholeWords || f.ignoreSpecial);
+    m_checkAlt->setChecked(f.alternateWords);
+    m_opOrder[f.chronological ? 1 : 0]->setChecked(true);
+    chooseScope(f.scopeOption);
+    setScopeBox(m_text1, f.text1);
+    setScopeBox(m_text2, f.text2);
+    setScopeBox(m_text3, f.text3);
+    chooseScope(f.scopeOption);
+    setCategories(f.categories);
+    m_checkSeperate->setChecked(f.apart);
+    m_checkAdv->setChecked(f.comprehensive);
+    m_txtVD->setText(f.blockSize);
 }
 
 void VNSearch::presetForSelection(const QString &text)

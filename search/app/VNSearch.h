@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComprehensivePane.h"
+#include "SearchForm.h"
 #include "SearchOutcome.h"
 #include "SearchRequest.h"
 #include "SuraScope.h"
@@ -73,7 +74,10 @@ public:
     // What the boxes say now.
     SearchCategories categories() const;
     void setCategories(const SearchCategories &categories);
-    SearchOptions options(const SuraScope &scope) const;
+    // What the controls hold for a search; setForm sets them as a user would, each
+    // control's rule running.
+    SearchForm form() const;
+    void setForm(const SearchForm &form);
     // The scope the last search ran with, built from the validated sura numbers.
     const SuraScope &scope() const { return m_scope; }
     // The dialog's results: those of its last search in the main window or of the
@@ -124,24 +128,22 @@ private:
     // The driver (VNSearchDriver.cpp).
     SearchOutcome runSearch();
     SearchOutcome refuse(const QString &message, const QString &query);
-    SearchOutcome searchApart(const QString &query);
-    SearchOutcome searchIntoMainWindow(const QString &query);
-    SearchOutcome searchComprehensive(const QString &query);
+    SearchOutcome searchApart(const SettledForm &settled);
+    SearchOutcome searchIntoMainWindow(const SettledForm &settled);
+    SearchOutcome searchComprehensive(const SettledForm &settled);
     // The comprehensive search proper (VNSearchComprehensive.cpp): the blocks of
     // blockSize verses that meet the terms, written into the comprehensive pane of the
     // dialog's results window, which it returns; nullptr when the window went while it
     // was filled.
     VNSearch22 *Search_Adv(const SearchRequest &request, int blockSize);
-    // search_sb and search_sb1: the request for the query as the options say, with the
+    // search_sb and search_sb1: the search planned for the settled form, with the
     // alternate words read when asked for.
-    SearchRequest settle(const QString &query);
+    SearchPlan plan(const SettledForm &settled);
     void finish(const QString &query);
     // The hits belong to the window that shows them: once it is gone, the dialog, which
     // lives on hidden, lets them and its connection go.
     void releaseResultsWith(QObject *window, const std::shared_ptr<SearchResults> &results);
     void connectLanguage();
-    bool firstUseBuildRunning() const;
-    bool ignoresEverything(const QString &query) const;
 
     QComboBox *m_txtSearch = nullptr;
     QPushButton *m_cmdSearch = nullptr;

@@ -9,7 +9,6 @@
 #include "RichTextBox.h"
 #include "SearchResults.h"
 #include "SkipFailedStep.h"
-#include "TermConditions.h"
 #include "VNSearch22.h"
 #include "Velnora2Emphasis.h"
 
@@ -39,9 +38,7 @@ VNSearch22 *VNSearch::Search_Adv(const SearchRequest &request, int blockSize)
         if (source->refresh())
             rows = comprehensiveRows(*source->recordset());
     });
-    const QList<VerseBlock> blocks =
-        matchingVerseBlocks(rows, blockSize, termConditions(request.terms),
-                            request.caseFlag == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const QList<VerseBlock> blocks = matchingVerseBlocks(rows, blockSize, request);
     // Each term stands out, from the last to the first, in every verse shown: each verse
     // block is emphasised before it goes into the pane.
     QStringList terms;

@@ -3,62 +3,37 @@
 
 #include "VNSearch.h"
 
-#include "AlternateWords.h"
-#include "ComprehensiveSearch.h"
 #include "DataControl.h"
 #include "DialogService.h"
-#include "InstallationFolder.h"
 #include "LanguageConnection.h"
 #include "QueryCleanup.h"
 #include "ReaderSettings.h"
-#include "Recordset.h"
 #include "ResultsPaging.h"
 #include "SearchConfig.h"
+#include "SearchForm.h"
 #include "SearchResults.h"
 #include "SearchWindows.h"
 #include "SkipFailedStep.h"
 #include "SqlText.h"
-#include "TermConditions.h"
+#include "StartupRules.h"
 #include "VNSearch22.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 
-#include <algorithm>
-
 namespace velnora {
 
 namespace {
 
-// The build marker: at most this long while the first-use build runs.
-constexpr qint64 unfinishedBuildSize = 1500;
-
-const char16_t firstUseMessage[] =
-    u"Please wait for some time while Database initializes for First Time use.";
-const char16_t ignoredCharactersMessage[] =
-    u"If Ignore Special Character is selected, the character(s) will get ignored";
-const char16_t emptyQueryMessage[] = u"Please enter the search word(s)/phrase(s) first";
 const char16_t noResultsMessage[] =
     u"No search results found or You hadn't selected any options from the \"Search the "
     u"following\" category in Search Window.";
-const char16_t oneWordMessage[] =
-    u"The search text should contain more than one word for Comprehensive Search of Multiple "
-    u"Words within a block of verses.";
-const char16_t nothingToOccurMessage[] =
-    u"Please mark at least one word or phrase with \"+\" (must occur) or \"/\" (may occur) "
-    u"for the Comprehensive Search within a block of verses.";
-
-// The characters "Ignore Special Characters" ignores, and those the guard strips to see
-// whether anything else is left.
-const QString specialCharacters = QStringLiteral("?!\"'.,:;()[]*-&");
-const QString strippedCharacters = QStringLiteral("?!\"'.,:;(&)[]*-/\\+ ");
 
 void inform(QWidget *parent, const QString &text)
 {
@@ -66,26 +41,6 @@ void inform(QWidget *parent, const QString &text)
 }
 
 } // namespace
-
-bool VNSearch::firstUseBuildRunning() const
-{
-    const QFileInfo marker(installationPath(QStringLiteral("css")));
-    return marker.exists() && marker.size() <= unfinishedBuildSize;
-}
-
-bool VNSearch::ignoresEverything(const QString &query) const
-{
-    const auto special = [](const QString &set, QChar c) {
-        return set.contains(c);
-    };
-    bool anySpecial = false;
-    bool anyOther = false;
-    for (const QChar c : query) {
-        anySpecial = anySpecial || special(specialCharacters, c);
-        anyOther = anyOther || !special(strippedCharacters, c);
-    }
-    return anySpecial && !anyOther;
-}
 
 void VNSearch::connectLanguage()
 {
@@ -103,19 +58,13 @@ void VNSearch::initialize()
     });
 }
 
-SearchRequest VNSearch::settle(const QString &query)
+SearchPlan VNSearch::plan(const SettledForm &settled)
 {
-    const SearchOptions o = options(m_scope);
-    QList<WordGroup> groups;
-    if (asksForAlternateWords(query, o)) {
-        // Without the word groups the search runs with the "@" removed.
-        skipOnFail([&] {
-            m_simAdodc->setRecordSource(wordGroupsSql());
-            if (m_simAdodc->refresh())
-                groups = wordGroupsFrom(*m_simAdodc->recordset());
-        });
-    }
-    return planSearch(query, o, groups);
+    return planFormSearch(settled, [this] {
+        QList<WordGroup> groups;
+        skipOnFail([&] { groups = readWordGroups(*m_simAdodc); });
+        return groups;
+    });
 }
 
 void VNSearch::releaseResultsWith(QObject *window, const std::shared_ptr<SearchResults> &results)
@@ -167,20 +116,13 @@ SearchOutcome VNSearch::runSearch()
     if (shared != this)
         skipOnFail([&] { shared->setCategories(categories()); });
 
-    if (firstUseBuildRunning())
-        return refuse(QString::fromUtf16(firstUseMessage), typed);
+    // The guards, the scope from the sura numbers (what the settings hold is never run)
+    // and the clean-up of the query.
+    const SettledForm settled = settleSearchForm(form(), firstUseBuildUnfinished());
+    if (settled.refused() && !settled.cleaned)
+        return refuse(settled.message, typed);
 
-    // The scope is built from the sura numbers now; what the settings hold is never run.
-    // The comprehensive search reads every sura.
-    QString scopeMessage;
-    const std::optional<SuraScope> scope =
-        m_checkAdv->isChecked() ? SuraScope{}
-                                : parseSuraScope(chosenScope(), m_text1->text(), m_text2->text(),
-                                                 m_text3->text(), &scopeMessage);
-    if (!scope)
-        return refuse(scopeMessage, typed);
-
-    m_keptQuery = cleanSearchQuery(typed);
+    m_keptQuery = settled.keptQuery;
     m_txtSearch->setEditText(m_keptQuery);
 
     if (!m_checkSeperate->isChecked()) {
@@ -193,8 +135,8 @@ SearchOutcome VNSearch::runSearch()
     if (!categories().any())
         me_hide();
 
-    if (m_check3->isChecked() && ignoresEverything(m_keptQuery))
-        return refuse(QString::fromUtf16(ignoredCharactersMessage), m_keptQuery);
+    if (settled.refused())
+        return refuse(settled.message, m_keptQuery);
 
     const QString listed = m_text3->text();
     QString unblanked = listed;
@@ -207,28 +149,25 @@ SearchOutcome VNSearch::runSearch()
         save_settings();
     m_txtSearch->addItem(m_keptQuery);
     m_txtSearch->setEditText(m_keptQuery);
-    QString query = m_keptQuery;
-    // The comprehensive search matches its terms in the verse text as typed: the variant
-    // boxes it hides leave them alone.
-    if (!m_checkAdv->isChecked() && (m_check2->isChecked() || m_check3->isChecked()))
-        query = wholeWordCleanup(query);
 
-    m_scope = *scope;
+    m_scope = settled.options.scope;
     connectLanguage();
-    if (m_checkAdv->isChecked())
-        return searchComprehensive(query);
+    if (settled.route == SearchRoute::Comprehensive)
+        return searchComprehensive(settled);
     if (!m_presetSearch)
         skipOnFail([&] { saveReaderSetting(ReaderKey::customs, m_custText->text()); });
-    return m_checkSeperate->isChecked() ? searchApart(query) : searchIntoMainWindow(query);
+    return settled.route == SearchRoute::Apart ? searchApart(settled)
+                                               : searchIntoMainWindow(settled);
 }
 
-SearchOutcome VNSearch::searchApart(const QString &query)
+SearchOutcome VNSearch::searchApart(const SettledForm &settled)
 {
-    SearchOutcome outcome;
-    outcome.request = settle(query);
-    if (!outcome.request.hasTestedTerm())
-        return refuse(QString::fromUtf16(emptyQueryMessage), m_keptQuery);
+    const SearchPlan planned = plan(settled);
+    if (planned.refused())
+        return refuse(planned.message, m_keptQuery);
 
+    SearchOutcome outcome;
+    outcome.request = planned.request;
     outcome.route = SearchRoute::Apart;
     skipOnFail([&] {
         if (Velnora2 *main = currentMainWindow())
@@ -237,13 +176,13 @@ SearchOutcome VNSearch::searchApart(const QString &query)
     outcome.results = std::make_shared<SearchResults>();
     m_results = outcome.results;
     SearchSnapshot snapshot;
-    snapshot.query = query;
-    QString split = query;
+    snapshot.query = settled.query;
+    QString split = settled.query;
     snapshot.terms = splitSearchTerms(split, searchTermSlots, false);
     snapshot.highlightMatches = m_check5->isChecked();
     snapshot.wholeWords = m_check2->isChecked();
     snapshot.ignoreSpecial = m_check3->isChecked();
-    snapshot.categories = categories();
+    snapshot.categories = settled.options.categories;
     outcome.results->setSnapshot(snapshot);
 
     initialize();
@@ -255,22 +194,17 @@ SearchOutcome VNSearch::searchApart(const QString &query)
     return outcome;
 }
 
-SearchOutcome VNSearch::searchIntoMainWindow(const QString &query)
+SearchOutcome VNSearch::searchIntoMainWindow(const SettledForm &settled)
 {
-    SearchOutcome outcome;
-    outcome.request = settle(query);
-    if (!outcome.request.hasTestedTerm())
-        return refuse(QString::fromUtf16(emptyQueryMessage), m_keptQuery);
+    const SearchPlan planned = plan(settled);
+    if (planned.refused())
+        return refuse(planned.message, m_keptQuery);
 
-    // Into the reading pane go the verses with their subtitles and footnotes, whatever the
-    // boxes say.
-    for (QCheckBox *box : {m_checkQn, m_checkSb, m_checkFn})
-        box->setChecked(true);
-    for (QCheckBox *box :
-         {m_checkTopics, m_checkApp, m_checkTitle, m_checkGI, m_checkGI2, m_checkYN})
-        box->setChecked(false);
-    m_checkLumtex->setChecked(true);
-    outcome.request.categories = categories();
+    SearchOutcome outcome;
+    outcome.request = planned.request;
+    // The boxes show the categories the reading pane gets.
+    setCategories(outcome.request.categories);
+    m_checkLumtex->setChecked(outcome.request.categories.lumtex);
 
     outcome.route = SearchRoute::MainWindow;
     if (!m_results)
@@ -307,36 +241,24 @@ SearchOutcome VNSearch::searchIntoMainWindow(const QString &query)
     return outcome;
 }
 
-SearchOutcome VNSearch::searchComprehensive(const QString &query)
+SearchOutcome VNSearch::searchComprehensive(const SettledForm &settled)
 {
-    const bool severalWords = query.contains(QLatin1String(" +")) ||
-                              query.contains(QLatin1String(" /")) ||
-                              query.contains(QLatin1String(" \\"));
-    const auto refuseHere = [&](const QString &message) {
-        SearchOutcome outcome = refuse(message, m_keptQuery);
+    const SearchPlan planned = plan(settled);
+    if (planned.blockSize > 0 && m_txtVD->text().trimmed().isEmpty())
+        m_txtVD->setText(QString::number(planned.blockSize));
+    if (planned.refused()) {
+        SearchOutcome outcome = refuse(planned.message, m_keptQuery);
         activateWindow();
         return outcome;
-    };
-    if (!severalWords)
-        return refuseHere(QString::fromUtf16(oneWordMessage));
-    const std::optional<int> blockSize = parseBlockSize(m_txtVD->text());
-    if (!blockSize)
-        return refuseHere(blockSizeMessage());
-    if (m_txtVD->text().trimmed().isEmpty())
-        m_txtVD->setText(QString::number(*blockSize));
+    }
     SearchOutcome outcome;
-    outcome.request = planComprehensiveSearch(query, options(m_scope));
-    // Absent words alone would match nearly every block of the book.
-    const QList<TermCondition> conditions = termConditions(outcome.request.terms);
-    if (std::none_of(conditions.begin(), conditions.end(),
-                     [](const TermCondition &c) { return !c.absent; }))
-        return refuseHere(QString::fromUtf16(nothingToOccurMessage));
+    outcome.request = planned.request;
     outcome.route = SearchRoute::Comprehensive;
     if (!m_results)
         m_results = std::make_shared<SearchResults>();
     outcome.results = m_results;
     // The results window may have gone while it was filled.
-    VNSearch22 *window = Search_Adv(outcome.request, *blockSize);
+    VNSearch22 *window = Search_Adv(outcome.request, planned.blockSize);
     me_hide();
     if (window)
         skipOnFail([&] { showResultsWindow(this, window, outcome); });

@@ -135,6 +135,13 @@ QList<VerseBlock> matchingVerseBlocks(const QList<ComprehensiveRow> &rows, int s
     return blocks;
 }
 
+QList<VerseBlock> matchingVerseBlocks(const QList<ComprehensiveRow> &rows, int size,
+                                      const SearchRequest &request)
+{
+    return matchingVerseBlocks(rows, size, termConditions(request.terms),
+                               request.caseFlag == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
 QString blockSeparatorLine()
 {
     return QString(79, QLatin1Char('-'));

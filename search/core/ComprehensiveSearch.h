@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SearchRequest.h"
 #include "TermConditions.h"
 
 #include <QList>
@@ -50,6 +51,11 @@ struct VerseBlock
 QList<VerseBlock> matchingVerseBlocks(const QList<ComprehensiveRow> &rows, int size,
                                       const QList<TermCondition> &conditions,
                                       Qt::CaseSensitivity caseSensitivity);
+
+// The blocks of a comprehensive search as planned: its terms' conditions, in the letter
+// case it asks for.
+QList<VerseBlock> matchingVerseBlocks(const QList<ComprehensiveRow> &rows, int size,
+                                      const SearchRequest &request);
 
 // The line that ends each block in the pane.
 QString blockSeparatorLine();
