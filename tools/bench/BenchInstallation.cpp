@@ -37,14 +37,14 @@ bool copyFolder(const QString &from, const QString &to, QString *error)
     return true;
 }
 
-BenchInstallation::BenchInstallation(const QString &source)
+BenchInstallation::BenchInstallation(const QString &source, Build build)
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder: ") + m_dir.errorString();
         return;
     }
     m_valid = copyFolder(source, folder(), &m_error) && QDir().mkpath(configHome()) &&
-              QDir().mkpath(home()) && resetBuildMarker();
+              QDir().mkpath(home()) && (build == KeepBuild || resetBuildMarker());
     // A builder running on the original must not seem to hold the copy.
     QFile::remove(builderLockPath(folder()));
 }

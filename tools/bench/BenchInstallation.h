@@ -12,7 +12,14 @@ namespace velnora::bench {
 class BenchInstallation
 {
 public:
-    explicit BenchInstallation(const QString &source);
+    // Whether the copy's first-use build is to run again (its build marker made short) or
+    // the copy keeps the build the installation has.
+    enum Build
+    {
+        RebuildFirst,
+        KeepBuild,
+    };
+    explicit BenchInstallation(const QString &source, Build build = RebuildFirst);
 
     bool isValid() const { return m_valid; }
     QString error() const { return m_error; }

@@ -9,7 +9,9 @@
 #include "RenderBench.h"
 #include "RtfBench.h"
 #include "SearchBench.h"
+#include "SearchCommandLine.h"
 #include "StartBench.h"
+#include "StartupRules.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace velnora;
 using namespace velnora::bench;
 
 namespace {
@@ -79,6 +82,22 @@ void print(const QString &text)
     std::fflush(stdout);
 }
 
+// The table, the lines below it and the machine. A figure that could not be measured fails
+// the run; a missed target does not, as it depends on the machine and its load.
+int report(const QList<BenchRow> &rows, const QStringList &details)
+{
+    print(QStringLiteral("\n") + formatTable(rows) + QStringLiteral("\n"));
+    for (const QString &line : details) {
+        if (!line.isEmpty())
+            print(line + QLatin1Char('\n'));
+    }
+    print(QStringLiteral("Machine: %1\n").arg(machineText()));
+    const bool allMeasured = std::all_of(rows.cbegin(), rows.cend(), [](const BenchRow &row) {
+        return row.nothingToRun || (!row.samples.isEmpty() && !row.refSamples.isEmpty());
+    });
+    return allMeasured ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -105,34 +124,35 @@ int main(int argc, char *argv[])
         QStringLiteral("Runs of every figure (default: 5 builds and RTF passes, 11 renders "
                        "and starts)."),
         QStringLiteral("n"));
-    const QCommandLineOption queryOption(
-        QStringLiteral("query"),
-        QStringLiteral("The search to measure, as typed in the search dialog (default: "
-                       "Moses); \"+\", \"/\" and a backslash make it an operator search."),
-        QStringLiteral("text"), QStringLiteral("Moses"));
-    const QCommandLineOption wayOption(
-        QStringLiteral("way"),
-        QStringLiteral("The way of searching for --query when it is not chosen by the query: "
-                       "whole-words or ignore-special."),
-        QStringLiteral("way"));
+    SearchCommandLine searchOptions;
     parser.addOption(installOption);
     parser.addOption(repsOption);
-    parser.addOption(queryOption);
-    parser.addOption(wayOption);
-    parser.process(app);
+    searchOptions.addTo(parser);
 
-    SearchBenchQuery search;
-    search.query = parser.value(queryOption);
-    const QString way = parser.value(wayOption);
-    search.wholeWords = way == QLatin1String("whole-words");
-    search.ignoreSpecial = way == QLatin1String("ignore-special");
-    if (!way.isEmpty() && !search.wholeWords && !search.ignoreSpecial) {
-        std::fprintf(stderr, "velnora-bench: --way takes whole-words or ignore-special\n");
+    // A malformed command line is refused with the usage, exit code 2.
+    const auto usageError = [&](const QString &message) {
+        std::fprintf(stderr, "velnora-bench: %s\n\n%s", qUtf8Printable(message),
+                     qUtf8Printable(parser.helpText()));
         return 2;
-    }
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("no arguments besides the options: ") +
+                          parser.positionalArguments().join(QLatin1Char(' ')));
+    QString optionError;
+    if (!searchOptions.read(parser, &optionError))
+        return usageError(optionError);
+    bool repsGiven = false;
+    const int repetitions =
+        parser.isSet(repsOption) ? parser.value(repsOption).toInt(&repsGiven) : 0;
+    if (parser.isSet(repsOption) && (!repsGiven || repetitions < 1))
+        return usageError(QStringLiteral("--repetitions takes a whole number, 1 or more"));
+    const SearchForm &search = searchOptions.form();
 
     const QString installation = QDir(parser.value(installOption)).absolutePath();
-    const int repetitions = parser.value(repsOption).toInt();
     auto reps = [&](int byDefault) {
         return repetitions > 0 ? repetitions : byDefault;
     };
@@ -149,21 +169,34 @@ int main(int argc, char *argv[])
     QList<BenchRow> rows;
     QStringList details;
 
-    print(QStringLiteral("  first-use build ...\n"));
-    rows.append(measureBuild(installation, reps(5)));
+    if (!searchOptions.searchOnly()) {
+        print(QStringLiteral("  first-use build ...\n"));
+        rows.append(measureBuild(installation, reps(5)));
+    }
 
-    // The other figures work on one copy whose first-use build has run.
-    BenchInstallation built(installation);
+    // The other figures work on one copy whose first-use build has run; the search alone
+    // takes the installation as it stands when its build is done.
+    const bool searchOnly = searchOptions.searchOnly();
+    BenchInstallation built(installation, searchOnly ? BenchInstallation::KeepBuild
+                                                     : BenchInstallation::RebuildFirst);
     QString error;
-    if (built.isValid())
-        runBuilderProgram(built, &error);
-    else
+    if (!built.isValid())
         error = built.error();
+    else if (!searchOnly ||
+             needsFirstUseBuild(QFileInfo(built.filePath(QStringLiteral("css"))).size()))
+        runBuilderProgram(built, &error);
     if (!error.isEmpty()) {
         print(QStringLiteral("\n") + formatTable(rows));
         std::fprintf(stderr, "velnora-bench: no built installation to measure the rest on: %s\n",
                      qUtf8Printable(error));
         return 1;
+    }
+    if (searchOnly) {
+        print(QStringLiteral("  search ...\n"));
+        QString searchDetails;
+        rows.append(measureSearch(built, search, reps(11), &searchDetails));
+        details.append(searchDetails);
+        return report(rows, details);
     }
     const QString database = built.filePath(QStringLiteral("English.ttb"));
 
@@ -204,24 +237,16 @@ int main(int argc, char *argv[])
     // The operator search and the comprehensive search, on words that stand together in
     // the demo's verses.
     QString operatorDetails;
-    rows.append(
-        measureSearch(built, {QStringLiteral("+mercy +lord \\wrath")}, reps(11), &operatorDetails));
+    SearchForm operatorSearch;
+    operatorSearch.query = QStringLiteral("+mercy +lord \\wrath");
+    rows.append(measureSearch(built, operatorSearch, reps(11), &operatorDetails));
     details.append(operatorDetails);
     QString comprehensiveDetails;
-    rows.append(measureComprehensiveSearch(built, QStringLiteral("+abraham +covenant \\wrath"),
-                                           reps(11), &comprehensiveDetails));
+    SearchForm comprehensive;
+    comprehensive.query = QStringLiteral("+abraham +covenant \\wrath");
+    comprehensive.comprehensive = true;
+    rows.append(measureSearch(built, comprehensive, reps(11), &comprehensiveDetails));
     details.append(comprehensiveDetails);
 
-    print(QStringLiteral("\n") + formatTable(rows) + QStringLiteral("\n"));
-    for (const QString &line : details) {
-        if (!line.isEmpty())
-            print(line + QLatin1Char('\n'));
-    }
-    print(QStringLiteral("Machine: %1\n").arg(machineText()));
-    // A figure that could not be measured fails the run; a missed target does not, as it
-    // depends on the machine and its load.
-    const bool allMeasured = std::all_of(rows.cbegin(), rows.cend(), [](const BenchRow &row) {
-        return !row.samples.isEmpty() && !row.refSamples.isEmpty();
-    });
-    return allMeasured ? 0 : 1;
+    return report(rows, details);
 }

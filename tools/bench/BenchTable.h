@@ -13,13 +13,14 @@ double median(QList<double> samples);
 struct BenchRow
 {
     QString figure;
-    QString unit;             // "ms", "µs", "MB"
-    QList<double> samples;    // of the figure
-    QString reference;        // what the reference measures
-    QList<double> refSamples; // of the reference, same unit
-    double limit = 0;         // the figure must stay under this (same unit)
-    double maxRatio = 0;      // and, when set, within this multiple of the reference
-    QString note;             // why a figure is missing, if it is
+    QString unit;              // "ms", "µs", "MB"
+    QList<double> samples;     // of the figure
+    QString reference;         // what the reference measures
+    QList<double> refSamples;  // of the reference, same unit
+    double limit = 0;          // the figure must stay under this (same unit)
+    double maxRatio = 0;       // and, when set, within this multiple of the reference
+    QString note;              // why a figure is missing, if it is
+    bool nothingToRun = false; // missing by design (a search the dialog refuses), no failure
 };
 
 // The table as Markdown (readable as it stands in a terminal): figure, median, reference,

@@ -9,9 +9,12 @@
 #include "QueryCleanup.h"
 #include "ResultsPaging.h"
 #include "RichTextBox.h"
+#include "SearchCommandLine.h"
+#include "SearchForm.h"
 #include "SearchOutcome.h"
 #include "SearchResults.h"
 #include "SearchWindows.h"
+#include "StartupRules.h"
 #include "TermConditions.h"
 #include "VNSearch.h"
 #include "VNSearch22.h"
@@ -117,166 +120,66 @@ QString wayName(SearchWay way)
     return {};
 }
 
-} // namespace
-
-QList<BenchRow> measureSearch(const BenchInstallation &installation, const SearchBenchQuery &search,
-                              int repetitions, QString *details)
+// The name of a search in its rows and its hits line: its way, the query and what the
+// dialog's other controls say.
+QString searchName(const SearchForm &form, const SettledForm &settled, const SearchPlan &planned)
 {
-    // The query as the search dialog settles it.
-    SearchOptions options;
-    options.categories = SearchCategories::all();
-    options.wholeWords = search.wholeWords;
-    options.ignoreSpecial = search.ignoreSpecial;
-    QString query = cleanSearchQuery(search.query);
-    if (search.wholeWords || search.ignoreSpecial)
-        query = wholeWordCleanup(query);
-    const SearchRequest request = planSearch(query, options, {});
-    const QString named =
-        QStringLiteral("%1 \"%2\"").arg(wayName(request.way), request.queryAsLeft());
+    QString name;
+    if (form.comprehensive) {
+        name =
+            QStringLiteral("Comprehensive search \"%1\", sets of %2 continuous verses")
+                .arg(settled.keptQuery.isEmpty() ? form.query : settled.keptQuery, form.blockSize);
+    } else if (!settled.refused() && !planned.refused()) {
+        name = QStringLiteral("%1 \"%2\"")
+                   .arg(wayName(planned.request.way), planned.request.queryAsLeft());
+    } else {
+        name = QStringLiteral("%1 \"%2\"")
+                   .arg(wayName(chooseSearchWay(form.query, form.wholeWords, form.ignoreSpecial)),
+                        form.query);
+    }
+    if (const QString settings = formSettingsText(form); !settings.isEmpty())
+        name += QStringLiteral(" (") + settings + QLatin1Char(')');
+    return name;
+}
 
-    BenchRow queries;
-    queries.figure =
-        named + QStringLiteral(", every category: its %1 queries").arg(int(searchTextOrder.size()));
-    queries.unit = QStringLiteral("ms");
-    queries.reference = QStringLiteral("plain SQLite, the %1 searched columns scanned once with "
-                                       "LIKE, rows counted")
-                            .arg(int(std::size(searchedColumns)));
-    queries.limit = 20;
-    queries.maxRatio = 3;
-    BenchRow window;
-    window.figure = QStringLiteral("Results window of %1 filled and shown").arg(named);
-    window.unit = QStringLiteral("ms");
-    window.reference = QStringLiteral("QTextEdit::setPlainText of the panes, same visible text");
-    window.limit = 100;
-
-    if (!request.hasTestedTerm()) {
-        queries.note = window.note = QStringLiteral("the query has nothing to search for");
-        return {queries, window};
+// Rows of a search that the dialog refuses: nothing runs, and they say why.
+QList<BenchRow> refusedRows(QList<BenchRow> rows, const QString &named, const QString &message,
+                            QString *details)
+{
+    for (BenchRow &row : rows) {
+        row.note = QStringLiteral("the search dialog refuses it");
+        row.nothingToRun = true;
     }
-    if (!categorySqlBuilder(request.way)) {
-        queries.note = window.note =
-            QStringLiteral("the %1 is not part of the program").arg(wayName(request.way).toLower());
-        return {queries, window};
-    }
-
-    const QString databasePath = installation.filePath(QStringLiteral("English.ttb"));
-    auto db = std::make_shared<Database>();
-    QString error;
-    if (!db->openLanguageDatabase(installation.folder(), QStringLiteral("English"),
-                                  defaultDatabasePassword(), &error)) {
-        queries.note = window.note = error;
-        return {queries, window};
-    }
-    sqlite3 *plain = nullptr;
-    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(plain);
-        queries.note = window.note = QStringLiteral("plain SQLite cannot open ") + databasePath;
-        return {queries, window};
-    }
-    const auto closePlain = qScopeGuard([plain] { sqlite3_close(plain); });
-
-    // The queries, alternating with the scan; the last run's hits go to the window.
-    std::shared_ptr<SearchResults> results;
-    for (int i = 0; i < repetitions + 1; ++i) {
-        auto run = std::make_shared<SearchResults>();
-        run->initialize(db);
-        const double ms = elapsedMs([&] { run->run(request); });
-        int rows = 0;
-        bool scanned = false;
-        const double refMs =
-            elapsedMs([&] { scanned = scanWithLike(plain, scannedText(request), &rows); });
-        // The first run warms the caches of both.
-        if (i > 0) {
-            queries.samples.append(ms);
-            if (scanned)
-                queries.refSamples.append(refMs);
-        }
-        results = run;
-    }
-    QStringList hits;
-    for (SearchText text : searchTextOrder) {
-        hits << (results->failed(text) ? resultsFailedCaption(text)
-                                       : resultsGridCaption(text, results->hitCount(text)));
-    }
-    *details = QStringLiteral("Hits of %1: %2").arg(named, hits.join(QStringLiteral("; ")));
-
-    // The window as a search shown apart makes it, over a main window of the installation.
-    const BenchMainWindow reader(installation);
-    if (!reader.window()) {
-        window.note = QStringLiteral("the main window did not start");
-        return {queries, window};
-    }
-
-    SearchOutcome outcome;
-    outcome.route = SearchRoute::Apart;
-    outcome.request = request;
-    outcome.results = results;
-    SearchSnapshot snapshot;
-    snapshot.query = query;
-    QString split = query;
-    snapshot.terms = splitSearchTerms(split, searchTermSlots, false);
-    snapshot.highlightMatches = true;
-    snapshot.wholeWords = search.wholeWords;
-    snapshot.ignoreSpecial = search.ignoreSpecial;
-    snapshot.categories = options.categories;
-    outcome.results->setSnapshot(snapshot);
-    for (int i = 0; i < repetitions + 1; ++i) {
-        VNSearch22 *shown = nullptr;
-        const double ms = elapsedMs([&] {
-            shown = openResultsWindow(sharedSearchDialog(), outcome);
-            settle(shown);
-        });
-        QStringList texts;
-        for (const char *name : paneNames)
-            texts << shown->findChild<RichTextBox *>(QLatin1String(name))->toPlainText();
-        for (const char *name : paneNames)
-            shown->findChild<RichTextBox *>(QLatin1String(name))->clear();
-        settle(shown);
-        const double refMs = elapsedMs([&] {
-            for (int n = 0; n < 3; ++n)
-                shown->findChild<RichTextBox *>(QLatin1String(paneNames[n]))
-                    ->setPlainText(texts[n]);
-            settle(shown);
-        });
-        delete shown;
-        if (i > 0) {
-            window.samples.append(ms);
-            window.refSamples.append(refMs);
-        }
-    }
-    if (const QStringList said = reader.messages(); !said.isEmpty())
-        *details += QStringLiteral("; the window said: ") + said.join(QStringLiteral(" / "));
-    return {queries, window};
+    *details =
+        QStringLiteral("Hits of %1: none, the search dialog refuses it: %2").arg(named, message);
+    return rows;
 }
 
 QList<BenchRow> measureComprehensiveSearch(const BenchInstallation &installation,
-                                           const QString &query, int repetitions, QString *details)
+                                           const std::shared_ptr<Database> &db,
+                                           const SearchForm &form, const SearchPlan &planned,
+                                           const QString &refusal, const QString &named,
+                                           int repetitions, QString *details)
 {
     BenchRow search;
-    search.figure =
-        QStringLiteral("Comprehensive search \"%1\", blocks of 2 verses, whole book: the blocks "
-                       "found")
-            .arg(query);
+    search.figure = named + QStringLiteral(", whole book: the sets found");
     search.unit = QStringLiteral("ms");
     search.reference = QStringLiteral("plain SQLite, every verse block read once");
     search.limit = 50;
     BenchRow window;
-    window.figure =
-        QStringLiteral("Results window of the comprehensive search \"%1\" filled and shown")
-            .arg(query);
+    window.figure = QStringLiteral("Results window of the %1 filled and shown")
+                        .arg(named.left(1).toLower() + named.mid(1));
     window.unit = QStringLiteral("ms");
     window.reference = QStringLiteral("QTextEdit::setPlainText of the pane, same visible text");
     window.limit = 100;
 
-    const QString databasePath = installation.filePath(QStringLiteral("English.ttb"));
-    auto db = std::make_shared<Database>();
-    QString error;
-    if (!db->openLanguageDatabase(installation.folder(), QStringLiteral("English"),
-                                  defaultDatabasePassword(), &error)) {
-        search.note = window.note = error;
+    if (!refusal.isEmpty())
+        return refusedRows({search, window}, named, refusal, details);
+    if (!db) {
+        search.note = window.note = QStringLiteral("the language database cannot be opened");
         return {search, window};
     }
+    const QString databasePath = installation.filePath(QStringLiteral("English.ttb"));
     sqlite3 *plain = nullptr;
     if (sqlite3_open_v2(databasePath.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK) {
@@ -287,17 +190,16 @@ QList<BenchRow> measureComprehensiveSearch(const BenchInstallation &installation
     const auto closePlain = qScopeGuard([plain] { sqlite3_close(plain); });
 
     // The search proper, as the dialog's comprehensive search runs it.
-    const SearchRequest request = planComprehensiveSearch(cleanSearchQuery(query), {});
-    const QList<TermCondition> conditions = termConditions(request.terms);
+    const SearchRequest &request = planned.request;
     qsizetype found = 0;
     for (int i = 0; i < repetitions + 1; ++i) {
         DataControl source;
         source.setDatabase(db);
         const double ms = elapsedMs([&] {
-            source.setRecordSource(comprehensiveSourceSql(false));
+            source.setRecordSource(comprehensiveSourceSql(request.chronological));
             source.refresh();
-            found = matchingVerseBlocks(comprehensiveRows(*source.recordset()), 2, conditions,
-                                        Qt::CaseInsensitive)
+            found = matchingVerseBlocks(comprehensiveRows(*source.recordset()), planned.blockSize,
+                                        request)
                         .size();
         });
         const double refMs = elapsedMs([&] {
@@ -315,9 +217,7 @@ QList<BenchRow> measureComprehensiveSearch(const BenchInstallation &installation
             search.refSamples.append(refMs);
         }
     }
-    *details = QStringLiteral("Comprehensive search \"%1\": %2 blocks of 2 verses found")
-                   .arg(query)
-                   .arg(found);
+    *details = QStringLiteral("Hits of %1: %2 sets found").arg(named).arg(found);
 
     // The same search from the dialog, into a results window over a main window.
     const BenchMainWindow reader(installation);
@@ -328,11 +228,7 @@ QList<BenchRow> measureComprehensiveSearch(const BenchInstallation &installation
     for (int i = 0; i < repetitions + 1; ++i) {
         VNSearch *dialog = openSearchDialog(reader.window());
         const auto done = qScopeGuard([dialog] { delete dialog; });
-        dialog->findChild<QComboBox *>(QStringLiteral("txtSearch"))->setEditText(query);
-        if (auto *adv = dialog->findChild<QPushButton *>(QStringLiteral("checkAdv"));
-            !adv->isChecked())
-            adv->click();
-        dialog->findChild<QLineEdit *>(QStringLiteral("txtVD"))->setText(QStringLiteral("2"));
+        dialog->setForm(form);
         VNSearch22 *shown = nullptr;
         const double ms = elapsedMs([&] {
             dialog->RunSearch();
@@ -365,6 +261,154 @@ QList<BenchRow> measureComprehensiveSearch(const BenchInstallation &installation
         }
     }
     return {search, window};
+}
+
+} // namespace
+
+QList<BenchRow> measureSearch(const BenchInstallation &installation, const SearchForm &form,
+                              int repetitions, QString *details)
+{
+    auto db = std::make_shared<Database>();
+    QString error;
+    const bool connected = db->openLanguageDatabase(
+        installation.folder(), QStringLiteral("English"), defaultDatabasePassword(), &error);
+
+    // The form through the search dialog's own guards and planning, on the installation's
+    // word groups.
+    const SettledForm settled =
+        settleSearchForm(form, firstUseBuildUnfinished(installation.folder()));
+    SearchPlan planned;
+    if (!settled.refused()) {
+        planned = planFormSearch(settled, [&] {
+            DataControl groups;
+            groups.setDatabase(db);
+            return connected ? readWordGroups(groups) : QList<WordGroup>{};
+        });
+    }
+    const QString named = searchName(form, settled, planned);
+    const QString refusal = settled.refused() ? settled.message : planned.message;
+    if (form.comprehensive)
+        return measureComprehensiveSearch(installation, connected ? db : nullptr, form, planned,
+                                          refusal, named, repetitions, details);
+    const SearchRequest &request = planned.request;
+    const SearchOptions &options = settled.options;
+
+    BenchRow queries;
+    const auto queried =
+        std::count_if(searchTextOrder.begin(), searchTextOrder.end(),
+                      [&](SearchText text) { return options.categories.covers(text); });
+    queries.figure = refusal.isEmpty()
+                         ? named + QStringLiteral(": its %1 queries").arg(int(queried))
+                         : named + QStringLiteral(": its queries");
+    queries.unit = QStringLiteral("ms");
+    queries.reference = QStringLiteral("plain SQLite, the %1 searched columns scanned once with "
+                                       "LIKE, rows counted")
+                            .arg(int(std::size(searchedColumns)));
+    queries.limit = 20;
+    queries.maxRatio = 3;
+    BenchRow window;
+    window.figure = QStringLiteral("Results window of %1 filled and shown").arg(named);
+    window.unit = QStringLiteral("ms");
+    window.reference = QStringLiteral("QTextEdit::setPlainText of the panes, same visible text");
+    window.limit = 100;
+
+    if (!refusal.isEmpty())
+        return refusedRows({queries, window}, named, refusal, details);
+    if (!categorySqlBuilder(request.way)) {
+        queries.note = window.note =
+            QStringLiteral("the %1 is not part of the program").arg(wayName(request.way).toLower());
+        return {queries, window};
+    }
+
+    const QString databasePath = installation.filePath(QStringLiteral("English.ttb"));
+    if (!connected) {
+        queries.note = window.note = error;
+        return {queries, window};
+    }
+    sqlite3 *plain = nullptr;
+    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(plain);
+        queries.note = window.note = QStringLiteral("plain SQLite cannot open ") + databasePath;
+        return {queries, window};
+    }
+    const auto closePlain = qScopeGuard([plain] { sqlite3_close(plain); });
+
+    // The queries, alternating with the scan; the last run's hits go to the window.
+    std::shared_ptr<SearchResults> results;
+    for (int i = 0; i < repetitions + 1; ++i) {
+        auto run = std::make_shared<SearchResults>();
+        run->initialize(db);
+        const double ms = elapsedMs([&] { run->run(request); });
+        int rows = 0;
+        bool scanned = false;
+        const double refMs =
+            elapsedMs([&] { scanned = scanWithLike(plain, scannedText(request), &rows); });
+        // The first run warms the caches of both.
+        if (i > 0) {
+            queries.samples.append(ms);
+            if (scanned)
+                queries.refSamples.append(refMs);
+        }
+        results = run;
+    }
+    // Each text searched once, as its grid's caption says it.
+    QStringList hits;
+    for (SearchText text : searchTextOrder) {
+        if (!results->queried(text))
+            continue;
+        hits << (results->failed(text) ? resultsFailedCaption(text)
+                                       : resultsGridCaption(text, results->hitCount(text)));
+    }
+    *details = QStringLiteral("Hits of %1: %2").arg(named, hits.join(QStringLiteral("; ")));
+
+    // The window as a search shown apart makes it, over a main window of the installation.
+    const BenchMainWindow reader(installation);
+    if (!reader.window()) {
+        window.note = QStringLiteral("the main window did not start");
+        return {queries, window};
+    }
+
+    SearchOutcome outcome;
+    outcome.route = SearchRoute::Apart;
+    outcome.request = request;
+    outcome.results = results;
+    SearchSnapshot snapshot;
+    snapshot.query = settled.query;
+    QString split = settled.query;
+    snapshot.terms = splitSearchTerms(split, searchTermSlots, false);
+    snapshot.highlightMatches = true;
+    snapshot.wholeWords = form.wholeWords;
+    snapshot.ignoreSpecial = form.ignoreSpecial;
+    snapshot.categories = options.categories;
+    outcome.results->setSnapshot(snapshot);
+    for (int i = 0; i < repetitions + 1; ++i) {
+        VNSearch22 *shown = nullptr;
+        const double ms = elapsedMs([&] {
+            shown = openResultsWindow(sharedSearchDialog(), outcome);
+            settle(shown);
+        });
+        QStringList texts;
+        for (const char *name : paneNames)
+            texts << shown->findChild<RichTextBox *>(QLatin1String(name))->toPlainText();
+        for (const char *name : paneNames)
+            shown->findChild<RichTextBox *>(QLatin1String(name))->clear();
+        settle(shown);
+        const double refMs = elapsedMs([&] {
+            for (int n = 0; n < 3; ++n)
+                shown->findChild<RichTextBox *>(QLatin1String(paneNames[n]))
+                    ->setPlainText(texts[n]);
+            settle(shown);
+        });
+        delete shown;
+        if (i > 0) {
+            window.samples.append(ms);
+            window.refSamples.append(refMs);
+        }
+    }
+    if (const QStringList said = reader.messages(); !said.isEmpty())
+        *details += QStringLiteral("; the window said: ") + said.join(QStringLiteral(" / "));
+    return {queries, window};
 }
 
 } // namespace velnora::bench
