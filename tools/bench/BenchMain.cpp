@@ -117,12 +117,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption installOption(
         QStringLiteral("installation"),
         QStringLiteral("The installation folder to copy (default: the build's demo "
-                       "installation)."),
+                       "installation). Example: --installation ~/velnora."),
         QStringLiteral("folder"), QStringLiteral(VELNORA_BENCH_INSTALL_DIR));
     const QCommandLineOption repsOption(
         QStringLiteral("repetitions"),
-        QStringLiteral("Runs of every figure (default: 5 builds and RTF passes, 11 renders "
-                       "and starts)."),
+        QStringLiteral("Runs of every figure (default: 5 builds and RTF passes, 11 renders, "
+                       "starts and searches). Example: --repetitions 3."),
         QStringLiteral("n"));
     SearchCommandLine searchOptions;
     parser.addOption(installOption);
