@@ -175,15 +175,7 @@ SearchOutcome VNSearch::searchApart(const SettledForm &settled)
     });
     outcome.results = std::make_shared<SearchResults>();
     m_results = outcome.results;
-    SearchSnapshot snapshot;
-    snapshot.query = settled.query;
-    QString split = settled.query;
-    snapshot.terms = splitSearchTerms(split, searchTermSlots, false);
-    snapshot.highlightMatches = m_check5->isChecked();
-    snapshot.wholeWords = m_check2->isChecked();
-    snapshot.ignoreSpecial = m_check3->isChecked();
-    snapshot.categories = settled.options.categories;
-    outcome.results->setSnapshot(snapshot);
+    outcome.results->setSnapshot(searchSnapshot(settled, m_check5->isChecked()));
 
     initialize();
     outcome.results->run(outcome.request);

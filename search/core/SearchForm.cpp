@@ -150,6 +150,19 @@ SearchPlan planFormSearch(const SettledForm &settled,
     return plan;
 }
 
+SearchSnapshot searchSnapshot(const SettledForm &settled, bool highlightMatches)
+{
+    SearchSnapshot snapshot;
+    snapshot.query = settled.query;
+    QString split = settled.query;
+    snapshot.terms = splitSearchTerms(split, searchTermSlots, false);
+    snapshot.highlightMatches = highlightMatches;
+    snapshot.wholeWords = settled.options.wholeWords;
+    snapshot.ignoreSpecial = settled.options.ignoreSpecial;
+    snapshot.categories = settled.options.categories;
+    return snapshot;
+}
+
 QList<WordGroup> readWordGroups(DataControl &control)
 {
     control.setRecordSource(wordGroupsSql());

@@ -87,6 +87,10 @@ struct SearchPlan
 SearchPlan planFormSearch(const SettledForm &settled,
                           const std::function<QList<WordGroup>()> &wordGroups);
 
+// What the results window of a settled search keeps of it: the query and its terms for
+// the emphasis, the variants, the categories searched, and "Highlight Matches".
+SearchSnapshot searchSnapshot(const SettledForm &settled, bool highlightMatches);
+
 // The word groups of the language database through a data control; none when they
 // cannot be read.
 QList<WordGroup> readWordGroups(DataControl &control);

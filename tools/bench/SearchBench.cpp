@@ -6,7 +6,6 @@
 #include "ComprehensiveSearch.h"
 #include "DataControl.h"
 #include "Database.h"
-#include "QueryCleanup.h"
 #include "ResultsPaging.h"
 #include "RichTextBox.h"
 #include "SearchCommandLine.h"
@@ -15,16 +14,12 @@
 #include "SearchResults.h"
 #include "SearchWindows.h"
 #include "StartupRules.h"
-#include "TermConditions.h"
 #include "VNSearch.h"
 #include "VNSearch22.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScopeGuard>
 
 #include <sqlite3.h>
@@ -373,15 +368,7 @@ QList<BenchRow> measureSearch(const BenchInstallation &installation, const Searc
     outcome.route = SearchRoute::Apart;
     outcome.request = request;
     outcome.results = results;
-    SearchSnapshot snapshot;
-    snapshot.query = settled.query;
-    QString split = settled.query;
-    snapshot.terms = splitSearchTerms(split, searchTermSlots, false);
-    snapshot.highlightMatches = true;
-    snapshot.wholeWords = form.wholeWords;
-    snapshot.ignoreSpecial = form.ignoreSpecial;
-    snapshot.categories = options.categories;
-    outcome.results->setSnapshot(snapshot);
+    outcome.results->setSnapshot(searchSnapshot(settled, true));
     for (int i = 0; i < repetitions + 1; ++i) {
         VNSearch22 *shown = nullptr;
         const double ms = elapsedMs([&] {

@@ -6,6 +6,7 @@
 #include "PhraseSearch.h"
 #include "QueryCleanup.h"
 #include "ResultsPaging.h"
+#include "SearchForm.h"
 #include "SearchRequest.h"
 #include "SearchResults.h"
 #include "SearchTerms.h"
@@ -18,6 +19,8 @@
 #include <memory>
 
 using namespace velnora;
+
+Q_DECLARE_METATYPE(velnora::SearchForm)
 
 Q_DECLARE_METATYPE(velnora::SearchWay)
 Q_DECLARE_METATYPE(velnora::SearchText)
@@ -100,6 +103,11 @@ private Q_SLOTS:
     void hostileQueriesFindTheirLiteralText_data();
     void hostileQueriesFindTheirLiteralText();
     void scopeAndCategoriesLimitTheHits();
+    void settlesTheDialogsForm_data();
+    void settlesTheDialogsForm();
+    void formCategoriesAndScope();
+    void readsWordGroupsOnlyWhenAsked_data();
+    void readsWordGroupsOnlyWhenAsked();
 };
 
 void SearchCoreTest::splitsQueries_data()
@@ -794,6 +802,183 @@ void SearchCoreTest::scopeAndCategoriesLimitTheHits()
     QVERIFY(results.failed(SearchText::Subtitles));
     QVERIFY(!results.failed(SearchText::Verses));
     QCOMPARE(results.hitCount(SearchText::Verses), 3);
+}
+
+void SearchCoreTest::settlesTheDialogsForm_data()
+{
+    QTest::addColumn<SearchForm>("form");
+    QTest::addColumn<bool>("building");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("boxGetsBack");
+    QTest::addColumn<QString>("searched");
+
+    SearchForm plain;
+    plain.query = QStringLiteral("god's mercy");
+    QTest::newRow("runs") << plain << false << QString() << QStringLiteral("god's mercy")
+                          << QStringLiteral("god's mercy");
+    QTest::newRow("first-use build")
+        << plain << true
+        << QStringLiteral(
+               "Please wait for some time while Database initializes for First Time use.")
+        << QString() << QString();
+    SearchForm range = plain;
+    range.scopeOption = ScopeOption::RangeOfSuras;
+    range.text1 = QStringLiteral("9");
+    range.text2 = QStringLiteral("5");
+    QTest::newRow("range backwards")
+        << range << false
+        << QStringLiteral("Please enter the first and the last sura of the range as numbers "
+                          "from 1 to 114.")
+        << QString() << QString();
+    SearchForm comprehensiveRange = range;
+    comprehensiveRange.query = QStringLiteral("god +mercy");
+    comprehensiveRange.comprehensive = true;
+    QTest::newRow("comprehensive reads every sura")
+        << comprehensiveRange << false << QString() << QStringLiteral("god +mercy")
+        << QStringLiteral("god +mercy");
+    SearchForm special;
+    special.query = QStringLiteral("?!");
+    special.ignoreSpecial = true;
+    QTest::newRow("special characters only")
+        << special << false
+        << QStringLiteral("If Ignore Special Character is selected, the character(s) will get "
+                          "ignored")
+        << QStringLiteral("?!") << QString();
+    SearchForm whole = plain;
+    whole.query = QStringLiteral("Ärger: god's");
+    whole.wholeWords = true;
+    QTest::newRow("whole words cleaned")
+        << whole << false << QString() << QStringLiteral("arger: god's")
+        << QStringLiteral("arger gods");
+    SearchForm comprehensiveWhole = whole;
+    comprehensiveWhole.query = QStringLiteral("god's +mercy");
+    comprehensiveWhole.comprehensive = true;
+    QTest::newRow("comprehensive keeps the text as typed")
+        << comprehensiveWhole << false << QString() << QStringLiteral("god's +mercy")
+        << QStringLiteral("god's +mercy");
+    SearchForm empty;
+    empty.query = QStringLiteral("  ");
+    QTest::newRow("nothing to search")
+        << empty << false << QStringLiteral("Please enter the search word(s)/phrase(s) first")
+        << QStringLiteral("  ") << QStringLiteral("  ");
+    SearchForm oneWord;
+    oneWord.query = QStringLiteral("+mercy");
+    oneWord.comprehensive = true;
+    QTest::newRow("comprehensive, one word")
+        << oneWord << false
+        << QStringLiteral("The search text should contain more than one word for Comprehensive "
+                          "Search of Multiple Words within a block of verses.")
+        << QStringLiteral("+mercy") << QStringLiteral("+mercy");
+    SearchForm noBlock = comprehensiveRange;
+    noBlock.blockSize = QStringLiteral("0");
+    QTest::newRow("comprehensive, no verses")
+        << noBlock << false << QStringLiteral("Please enter a whole number of verses (1 or more).")
+        << QStringLiteral("god +mercy") << QStringLiteral("god +mercy");
+    SearchForm absent = comprehensiveRange;
+    absent.query = QStringLiteral("god \\wrath");
+    QTest::newRow("comprehensive, absent words only")
+        << absent << false
+        << QStringLiteral("Please mark at least one word or phrase with \"+\" (must occur) or "
+                          "\"/\" (may occur) for the Comprehensive Search within a block of "
+                          "verses.")
+        << QStringLiteral("god \\wrath") << QStringLiteral("god \\wrath");
+}
+
+void SearchCoreTest::settlesTheDialogsForm()
+{
+    QFETCH(SearchForm, form);
+    QFETCH(bool, building);
+    QFETCH(QString, message);
+    QFETCH(QString, boxGetsBack);
+    QFETCH(QString, searched);
+
+    const SettledForm settled = settleSearchForm(form, building);
+    const SearchPlan planned = settled.refused() ? SearchPlan{} : planFormSearch(settled, {});
+    QCOMPARE(settled.refused() ? settled.message : planned.message, message);
+    // Refused before the clean-up, the box gets the query as typed.
+    QCOMPARE(settled.cleaned ? settled.keptQuery : form.query,
+             boxGetsBack.isEmpty() ? form.query : boxGetsBack);
+    if (!settled.refused()) {
+        QCOMPARE(settled.query, searched);
+        QCOMPARE(settled.options.scope,
+                 form.comprehensive
+                     ? SuraScope{}
+                     : *parseSuraScope(form.scopeOption, form.text1, form.text2, form.text3));
+    }
+}
+
+void SearchCoreTest::formCategoriesAndScope()
+{
+    SearchForm form;
+    form.query = QStringLiteral("mercy");
+    form.categories = {};
+    form.scopeOption = ScopeOption::SpecifiedSuras;
+    form.text3 = QStringLiteral("2, 7");
+    // No box ticked: the verses with their subtitles and footnotes.
+    SettledForm settled = settleSearchForm(form, false);
+    SearchCategories verses;
+    verses.verses = verses.subtitles = verses.footnotes = verses.lumtex = true;
+    QCOMPARE(settled.options.categories, verses);
+    QCOMPARE(settled.options.scope.suras, (QList<int>{2, 7}));
+    QCOMPARE(settled.route, SearchRoute::Apart);
+
+    // Verses without footnotes are not the combined verse category.
+    form.categories.verses = form.categories.subtitles = form.categories.notes = true;
+    settled = settleSearchForm(form, false);
+    QVERIFY(!settled.options.categories.lumtex);
+    QVERIFY(settled.options.categories.notes);
+    QCOMPARE(planFormSearch(settled, {}).request.categories, settled.options.categories);
+
+    // Into the main window go the verses with their subtitles and footnotes only.
+    form.apart = false;
+    settled = settleSearchForm(form, false);
+    QCOMPARE(settled.route, SearchRoute::MainWindow);
+    QCOMPARE(planFormSearch(settled, {}).request.categories, verses);
+
+    const SearchSnapshot snapshot = searchSnapshot(settled, true);
+    QCOMPARE(snapshot.query, QStringLiteral("mercy"));
+    QVERIFY(snapshot.highlightMatches);
+    QCOMPARE(snapshot.categories, settled.options.categories);
+}
+
+void SearchCoreTest::readsWordGroupsOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("comprehensive");
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<QString>("searched");
+
+    QTest::newRow("plain") << QStringLiteral("god") << false << false << 0
+                           << QStringLiteral("god");
+    QTest::newRow("marked") << QStringLiteral("god@") << false << false << 1
+                            << QStringLiteral("+god +God +Allah");
+    QTest::newRow("automatic") << QStringLiteral("god") << true << false << 1
+                               << QStringLiteral("+god +God +Allah");
+    QTest::newRow("comprehensive keeps the @")
+        << QStringLiteral("god@ +mercy") << false << true << 0 << QStringLiteral("god@ +mercy");
+}
+
+void SearchCoreTest::readsWordGroupsOnlyWhenAsked()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, automatic);
+    QFETCH(bool, comprehensive);
+    QFETCH(int, reads);
+    QFETCH(QString, searched);
+
+    SearchForm form;
+    form.query = query;
+    form.alternateWords = automatic;
+    form.comprehensive = comprehensive;
+    int read = 0;
+    const SearchPlan planned = planFormSearch(settleSearchForm(form, false), [&] {
+        ++read;
+        return QList<WordGroup>{{QStringLiteral("God"), {QStringLiteral("Allah")}}};
+    });
+    QVERIFY2(!planned.refused(), qPrintable(planned.message));
+    QCOMPARE(read, reads);
+    QCOMPARE(planned.request.queryAsLeft(), searched);
 }
 
 QTEST_GUILESS_MAIN(SearchCoreTest)
