@@ -6,7 +6,6 @@
 #include "DataControl.h"
 #include "DialogService.h"
 #include "LanguageConnection.h"
-#include "QueryCleanup.h"
 #include "ReaderSettings.h"
 #include "ResultsPaging.h"
 #include "SearchConfig.h"

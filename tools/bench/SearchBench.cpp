@@ -154,109 +154,7 @@ QList<BenchRow> measureComprehensiveSearch(const BenchInstallation &installation
                                            const std::shared_ptr<Database> &db,
                                            const SearchForm &form, const SearchPlan &planned,
                                            const QString &refusal, const QString &named,
-                                           int repetitions, QString *details)
-{
-    BenchRow search;
-    search.figure = named + QStringLiteral(", whole book: the sets found");
-    search.unit = QStringLiteral("ms");
-    search.reference = QStringLiteral("plain SQLite, every verse block read once");
-    search.limit = 50;
-    BenchRow window;
-    window.figure = QStringLiteral("Results window of the %1 filled and shown")
-                        .arg(named.left(1).toLower() + named.mid(1));
-    window.unit = QStringLiteral("ms");
-    window.reference = QStringLiteral("QTextEdit::setPlainText of the pane, same visible text");
-    window.limit = 100;
-
-    if (!refusal.isEmpty())
-        return refusedRows({search, window}, named, refusal, details);
-    if (!db) {
-        search.note = window.note = QStringLiteral("the language database cannot be opened");
-        return {search, window};
-    }
-    const QString databasePath = installation.filePath(QStringLiteral("English.ttb"));
-    sqlite3 *plain = nullptr;
-    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(plain);
-        search.note = window.note = QStringLiteral("plain SQLite cannot open ") + databasePath;
-        return {search, window};
-    }
-    const auto closePlain = qScopeGuard([plain] { sqlite3_close(plain); });
-
-    // The search proper, as the dialog's comprehensive search runs it.
-    const SearchRequest &request = planned.request;
-    qsizetype found = 0;
-    for (int i = 0; i < repetitions + 1; ++i) {
-        DataControl source;
-        source.setDatabase(db);
-        const double ms = elapsedMs([&] {
-            source.setRecordSource(comprehensiveSourceSql(request.chronological));
-            source.refresh();
-            found = matchingVerseBlocks(comprehensiveRows(*source.recordset()), planned.blockSize,
-                                        request)
-                        .size();
-        });
-        const double refMs = elapsedMs([&] {
-            sqlite3_stmt *stmt = nullptr;
-            if (sqlite3_prepare_v2(plain, "SELECT sura, Words FROM Lumtex ORDER BY sura, verse", -1,
-                                   &stmt, nullptr) == SQLITE_OK) {
-                while (sqlite3_step(stmt) == SQLITE_ROW)
-                    sqlite3_column_text16(stmt, 1);
-            }
-            sqlite3_finalize(stmt);
-        });
-        // The first run warms the caches of both.
-        if (i > 0) {
-            search.samples.append(ms);
-            search.refSamples.append(refMs);
-        }
-    }
-    *details = QStringLiteral("Hits of %1: %2 sets found").arg(named).arg(found);
-
-    // The same search from the dialog, into a results window over a main window.
-    const BenchMainWindow reader(installation);
-    if (!reader.window()) {
-        window.note = QStringLiteral("the main window did not start");
-        return {search, window};
-    }
-    for (int i = 0; i < repetitions + 1; ++i) {
-        VNSearch *dialog = openSearchDialog(reader.window());
-        const auto done = qScopeGuard([dialog] { delete dialog; });
-        dialog->setForm(form);
-        VNSearch22 *shown = nullptr;
-        const double ms = elapsedMs([&] {
-            dialog->RunSearch();
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *results = qobject_cast<VNSearch22 *>(w); results && results->isVisible())
-                    shown = results;
-            }
-            if (shown) {
-                shown->comprehensivePane()->document()->documentLayout()->documentSize();
-                shown->comprehensivePane()->viewport()->repaint();
-            }
-        });
-        if (!shown) {
-            window.note = QStringLiteral("no results window: ") +
-                          reader.messages().join(QStringLiteral(" / "));
-            return {search, window};
-        }
-        RichTextBox *pane = shown->comprehensivePane();
-        const QString text = pane->toPlainText();
-        pane->clear();
-        const double refMs = elapsedMs([&] {
-            pane->setPlainText(text);
-            pane->document()->documentLayout()->documentSize();
-            pane->viewport()->repaint();
-        });
-        delete shown;
-        if (i > 0) {
-            window.samples.append(ms);
-            window.refSamples.append(refMs);
-        }
-    }
-    return {search, window};
-}
+                                           int repetitions, QString *details);
 
 } // namespace
 
@@ -397,5 +295,117 @@ QList<BenchRow> measureSearch(const BenchInstallation &installation, const Searc
         *details += QStringLiteral("; the window said: ") + said.join(QStringLiteral(" / "));
     return {queries, window};
 }
+
+namespace {
+
+QList<BenchRow> measureComprehensiveSearch(const BenchInstallation &installation,
+                                           const std::shared_ptr<Database> &db,
+                                           const SearchForm &form, const SearchPlan &planned,
+                                           const QString &refusal, const QString &named,
+                                           int repetitions, QString *details)
+{
+    BenchRow search;
+    search.figure = named + QStringLiteral(", whole book: the sets found");
+    search.unit = QStringLiteral("ms");
+    search.reference = QStringLiteral("plain SQLite, every verse block read once");
+    search.limit = 50;
+    BenchRow window;
+    window.figure = QStringLiteral("Results window of the %1 filled and shown")
+                        .arg(named.left(1).toLower() + named.mid(1));
+    window.unit = QStringLiteral("ms");
+    window.reference = QStringLiteral("QTextEdit::setPlainText of the pane, same visible text");
+    window.limit = 100;
+
+    if (!refusal.isEmpty())
+        return refusedRows({search, window}, named, refusal, details);
+    if (!db) {
+        search.note = window.note = QStringLiteral("the language database cannot be opened");
+        return {search, window};
+    }
+    const QString databasePath = installation.filePath(QStringLiteral("English.ttb"));
+    sqlite3 *plain = nullptr;
+    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(plain);
+        search.note = window.note = QStringLiteral("plain SQLite cannot open ") + databasePath;
+        return {search, window};
+    }
+    const auto closePlain = qScopeGuard([plain] { sqlite3_close(plain); });
+
+    // The search proper, as the dialog's comprehensive search runs it.
+    const SearchRequest &request = planned.request;
+    qsizetype found = 0;
+    for (int i = 0; i < repetitions + 1; ++i) {
+        DataControl source;
+        source.setDatabase(db);
+        const double ms = elapsedMs([&] {
+            source.setRecordSource(comprehensiveSourceSql(request.chronological));
+            source.refresh();
+            found = matchingVerseBlocks(comprehensiveRows(*source.recordset()), planned.blockSize,
+                                        request)
+                        .size();
+        });
+        const double refMs = elapsedMs([&] {
+            sqlite3_stmt *stmt = nullptr;
+            if (sqlite3_prepare_v2(plain, "SELECT sura, Words FROM Lumtex ORDER BY sura, verse", -1,
+                                   &stmt, nullptr) == SQLITE_OK) {
+                while (sqlite3_step(stmt) == SQLITE_ROW)
+                    sqlite3_column_text16(stmt, 1);
+            }
+            sqlite3_finalize(stmt);
+        });
+        // The first run warms the caches of both.
+        if (i > 0) {
+            search.samples.append(ms);
+            search.refSamples.append(refMs);
+        }
+    }
+    *details = QStringLiteral("Hits of %1: %2 sets found").arg(named).arg(found);
+
+    // The same search from the dialog, into a results window over a main window.
+    const BenchMainWindow reader(installation);
+    if (!reader.window()) {
+        window.note = QStringLiteral("the main window did not start");
+        return {search, window};
+    }
+    for (int i = 0; i < repetitions + 1; ++i) {
+        VNSearch *dialog = openSearchDialog(reader.window());
+        const auto done = qScopeGuard([dialog] { delete dialog; });
+        dialog->setForm(form);
+        VNSearch22 *shown = nullptr;
+        const double ms = elapsedMs([&] {
+            dialog->RunSearch();
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *results = qobject_cast<VNSearch22 *>(w); results && results->isVisible())
+                    shown = results;
+            }
+            if (shown) {
+                shown->comprehensivePane()->document()->documentLayout()->documentSize();
+                shown->comprehensivePane()->viewport()->repaint();
+            }
+        });
+        if (!shown) {
+            window.note = QStringLiteral("no results window: ") +
+                          reader.messages().join(QStringLiteral(" / "));
+            return {search, window};
+        }
+        RichTextBox *pane = shown->comprehensivePane();
+        const QString text = pane->toPlainText();
+        pane->clear();
+        const double refMs = elapsedMs([&] {
+            pane->setPlainText(text);
+            pane->document()->documentLayout()->documentSize();
+            pane->viewport()->repaint();
+        });
+        delete shown;
+        if (i > 0) {
+            window.samples.append(ms);
+            window.refSamples.append(refMs);
+        }
+    }
+    return {search, window};
+}
+
+} // namespace
 
 } // namespace velnora::bench
