@@ -234,6 +234,7 @@ private Q_SLOTS:
     void malformedValueIsAUsageError_data();
     void malformedValueIsAUsageError();
     void helpListsEveryOptionWithAnExample();
+    void installationNotBuiltIsBuiltFirst();
 
 private:
     int directCount(const Source &source, const QSet<int> &suras, const Match &match);
@@ -542,6 +543,30 @@ void BenchSearchTest::helpListsEveryOptionWithAnExample()
     }
     for (const char *example : {"--suras 2-10", "--suras 2,7,9", "--comprehensive 2"})
         QVERIFY2(help.simplified().contains(QLatin1String(example)), example);
+}
+
+void BenchSearchTest::installationNotBuiltIsBuiltFirst()
+{
+    // The whole-word search reads the copies only the first-use build makes; the demo's
+    // glossary is the fixture's as far as "Moses" goes.
+    const QStringList search = {QStringLiteral("--search-only"),
+                                QStringLiteral("--repetitions"),
+                                QStringLiteral("1"),
+                                QStringLiteral("--query"),
+                                QStringLiteral("Moses"),
+                                QStringLiteral("--way"),
+                                QStringLiteral("whole-words"),
+                                QStringLiteral("--categories"),
+                                QStringLiteral("glossary")};
+    const Run unbuilt = runBench(
+        search + QStringList{QStringLiteral("--installation"), test::demoInstallationPath()});
+    QVERIFY2(unbuilt.exitCode == 0, qPrintable(unbuilt.out + unbuilt.err));
+    const Run built =
+        runBench(search + QStringList{QStringLiteral("--installation"), m_install.path()});
+    QVERIFY2(built.exitCode == 0, qPrintable(built.out + built.err));
+    const int found = printedCount(hitsLine(built.out), QStringLiteral("Glossary: "));
+    QVERIFY2(found > 0, qPrintable(built.out));
+    QCOMPARE(printedCount(hitsLine(unbuilt.out), QStringLiteral("Glossary: ")), found);
 }
 
 QTEST_MAIN(BenchSearchTest)
