@@ -1,5 +1,6 @@
 #include "AlternateWords.h"
 
+#include "DataControl.h"
 #include "QueryCleanup.h"
 #include "Recordset.h"
 #include "SearchTerms.h"
@@ -31,6 +32,14 @@ QList<WordGroup> wordGroupsFrom(const Recordset &rows)
         groups.append(group);
     }
     return groups;
+}
+
+QList<WordGroup> readWordGroups(DataControl &control)
+{
+    control.setRecordSource(wordGroupsSql());
+    if (!control.refresh())
+        return {};
+    return wordGroupsFrom(*control.recordset());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 namespace velnora {
 
+class DataControl;
 class Recordset;
 
 // One word group: the word or phrase and its similar words, as the table SimWords holds
@@ -23,6 +24,10 @@ QString wordGroupsSql();
 
 // The groups of a recordset on that table, in its row order.
 QList<WordGroup> wordGroupsFrom(const Recordset &rows);
+
+// The groups of the language database through a data control, in table order; none when
+// they cannot be read.
+QList<WordGroup> readWordGroups(DataControl &control);
 
 // A query with its alternate words added, ready for the search proper.
 struct AlternateWordsQuery

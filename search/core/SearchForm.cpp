@@ -1,9 +1,7 @@
 #include "SearchForm.h"
 
 #include "ComprehensiveSearch.h"
-#include "DataControl.h"
 #include "QueryCleanup.h"
-#include "Recordset.h"
 #include "TermConditions.h"
 
 #include <algorithm>
@@ -161,14 +159,6 @@ SearchSnapshot searchSnapshot(const SettledForm &settled, bool highlightMatches)
     snapshot.ignoreSpecial = settled.options.ignoreSpecial;
     snapshot.categories = settled.options.categories;
     return snapshot;
-}
-
-QList<WordGroup> readWordGroups(DataControl &control)
-{
-    control.setRecordSource(wordGroupsSql());
-    if (!control.refresh())
-        return {};
-    return wordGroupsFrom(*control.recordset());
 }
 
 } // namespace velnora

@@ -13,8 +13,6 @@
 
 namespace velnora {
 
-class DataControl;
-
 // What the search dialog's controls hold when its Search button is pressed. The dialog
 // reads it from its boxes; the benchmark fills it from its command line, so that both
 // search through the same guards and the same planning.
@@ -90,9 +88,5 @@ SearchPlan planFormSearch(const SettledForm &settled,
 // What the results window of a settled search keeps of it: the query and its terms for
 // the emphasis, the variants, the categories searched, and "Highlight Matches".
 SearchSnapshot searchSnapshot(const SettledForm &settled, bool highlightMatches);
-
-// The word groups of the language database through a data control; none when they
-// cannot be read.
-QList<WordGroup> readWordGroups(DataControl &control);
 
 } // namespace velnora

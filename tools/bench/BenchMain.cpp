@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
     };
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp();
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("no arguments besides the options: ") +
