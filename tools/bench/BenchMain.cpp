@@ -169,14 +169,14 @@ int main(int argc, char *argv[])
     QList<BenchRow> rows;
     QStringList details;
 
-    if (!searchOptions.searchOnly()) {
+    const bool searchOnly = searchOptions.searchOnly();
+    if (!searchOnly) {
         print(QStringLiteral("  first-use build ...\n"));
         rows.append(measureBuild(installation, reps(5)));
     }
 
     // The other figures work on one copy whose first-use build has run; the search alone
     // takes the installation as it stands when its build is done.
-    const bool searchOnly = searchOptions.searchOnly();
     BenchInstallation built(installation, searchOnly ? BenchInstallation::KeepBuild
                                                      : BenchInstallation::RebuildFirst);
     QString error;
