@@ -287,7 +287,7 @@ void reportWriteFailure(const QString &root, const QString &path, const QString 
     if (unwritableRoots.contains(root))
         return;
     unwritableRoots.insert(root);
-    untold.append({path, reason, SettingsProblem::Kind::NotStored});
+    untold.append({root, reason, SettingsProblem::Kind::NotStored});
     qWarning().noquote() << QStringLiteral("Velnora: settings cannot be stored in %1 (%2).")
                                 .arg(QDir::toNativeSeparators(path), reason);
 }

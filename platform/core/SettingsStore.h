@@ -14,12 +14,12 @@ namespace velnora {
 // blanks, the installation folder's path). A key never written reads as the default,
 // empty text unless given. Each application has one file under the root; its name is
 // a safe encoding of the application name, so the name never becomes a path of its own
-// choosing. A name with backslashes ("HOLLIN SOFTWARE\Velnora") becomes folders, one for each
-// part, as a Linux user expects to find it; values stored under its earlier one-file name
-// are moved there when first used.
+// choosing. A name with backslashes ("HOLLIN SOFTWARE\Velnora") becomes a path, a folder for
+// each part and the last part the file, as a Linux user expects to find it; values stored
+// under its earlier one-file name are moved there when first used.
 //
 // Every read looks at the file again, so a value another process wrote is seen at
-// once; every write is a locked read-modify-write replaced atomically (QSaveFile).
+// once; every write is a locked read-modify-write replaced atomically (writeAtomically).
 //
 // A corrupt or unreadable file reads as empty and says so once on standard error. A
 // write over a corrupt file first keeps its bytes beside it ("<file>.corrupt", then
@@ -61,7 +61,8 @@ private:
 };
 
 // A settings file found damaged or unreadable, and what is wrong with it ("it holds binary
-// data"); or a value that could not be stored there, and why ("No space left on device").
+// data"); or the settings folder where a value could not be stored, and why ("No space left on
+// device").
 struct SettingsProblem
 {
     enum class Kind

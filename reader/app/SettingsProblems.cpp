@@ -24,9 +24,9 @@ QString unusableText(const SettingsProblem &found)
 
 QString notStoredText(const SettingsProblem &found)
 {
-    return QStringLiteral("Velnora cannot keep its settings: \"%1\" cannot be written (%2).\n\n"
-                          "The settings file keeps the values it had. Velnora goes on, but "
-                          "settings changed from now on are not kept.")
+    return QStringLiteral("Velnora cannot keep its settings in \"%1\": %2.\n\n"
+                          "The settings files there keep the values they had. Velnora goes on, "
+                          "but settings changed from now on are not kept.")
         .arg(QDir::toNativeSeparators(found.path), found.problem);
 }
 

@@ -380,7 +380,7 @@ private Q_SLOTS:
         const QList<SettingsProblem> problems = takeSettingsProblems();
         QCOMPARE(problems.size(), 1);
         QCOMPARE(problems.first().kind, SettingsProblem::Kind::NotStored);
-        QCOMPARE(problems.first().path, store.filePath(app));
+        QCOMPARE(problems.first().path, store.rootPath());
         QVERIFY2(problems.first().problem.contains(QStringLiteral("No space left on device")),
                  qPrintable(problems.first().problem));
         QCOMPARE(warningCount, 1);
@@ -442,7 +442,7 @@ private Q_SLOTS:
         const QList<SettingsProblem> problems = takeSettingsProblems();
         QCOMPARE(problems.size(), 1);
         QCOMPARE(problems.first().kind, SettingsProblem::Kind::NotStored);
-        QVERIFY2(problems.first().path.startsWith(root), qPrintable(problems.first().path));
+        QCOMPARE(problems.first().path, root);
         QCOMPARE(warningCount, 1);
     }
 

@@ -430,10 +430,11 @@ void DisplayTest::fullDiskKeepsTheSettings()
 
     const QStringList said = m_app->dialogs.messageTexts();
     QCOMPARE(said.size(), 1);
-    QVERIFY2(said.first().startsWith(QStringLiteral("Velnora cannot keep its settings: \"") +
-                                     disk.path()) &&
-                 said.first().contains(QStringLiteral("No space left on device")),
-             qPrintable(said.first()));
+    QCOMPARE(said.first(), QStringLiteral("Velnora cannot keep its settings in \"") + disk.path() +
+                               QStringLiteral("/velnora\": No space left on device.\n\n"
+                                              "The settings files there keep the values they "
+                                              "had. Velnora goes on, but settings changed from "
+                                              "now on are not kept."));
     disk.release();
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         QVERIFY2(readAll(disk.filePath(QStringLiteral("velnora/") + it.key())) == it.value(),
