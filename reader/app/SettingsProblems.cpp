@@ -3,7 +3,9 @@
 #include "DialogService.h"
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 
 namespace velnora {
 
@@ -51,7 +53,13 @@ void saySettingsProblems()
 
 void watchSettingsProblems()
 {
-    setSettingsProblemListener(saySettingsProblems);
+    setSettingsProblemListener([] {
+        // A box belongs to the thread of the windows.
+        if (QThread::currentThread() == qApp->thread())
+            saySettingsProblems();
+        else
+            QMetaObject::invokeMethod(qApp, saySettingsProblems, Qt::QueuedConnection);
+    });
 }
 
 } // namespace velnora
