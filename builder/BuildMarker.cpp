@@ -1,7 +1,8 @@
 #include "BuildMarker.h"
 
+#include "AtomicWrite.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace velnora {
 
@@ -31,13 +32,7 @@ QByteArray finishedMarkerRtf()
 
 bool writeFinishedMarker(const QString &markerPath, QString *error)
 {
-    QSaveFile file(markerPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(finishedMarkerRtf()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeAtomically(markerPath, finishedMarkerRtf(), error);
 }
 
 } // namespace velnora

@@ -30,8 +30,13 @@ void diagnostic(const QString &text)
 
 void writeProgress(qint64 value)
 {
-    if (!saveBuildProgress(value))
+    // Said once: settings that cannot be stored fail every value alike, and the reader then
+    // waits for this program to end instead.
+    static bool told = false;
+    if (!saveBuildProgress(value) && !told) {
+        told = true;
         diagnostic(QStringLiteral("could not write the progress value ") + QString::number(value));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "AtomicWrite.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -8,9 +10,10 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
-#include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -266,11 +269,45 @@ void reportOnce(const QString &path, const Snapshot &snap)
     if (reported.value(path) == tag)
         return;
     reported.insert(path, tag);
-    untold.append({path, snap.problem});
+    untold.append({path, snap.problem, SettingsProblem::Kind::Unusable});
     qWarning().noquote() << QStringLiteral(
                                 "Velnora: the settings file %1 is not used because %2; its "
                                 "values read as empty.")
                                 .arg(QDir::toNativeSeparators(path), snap.problem);
+}
+
+QSet<QString> unwritableRoots; // roots whose last write failed, told once until one succeeds
+std::function<void()> problemListener;
+
+// A value that could not be stored. Told once for the whole root (a read-only or full disk
+// fails every file in it), and again only after a write there has succeeded; the caller
+// holds cacheMutex.
+void reportWriteFailure(const QString &root, const QString &path, const QString &reason)
+{
+    if (unwritableRoots.contains(root))
+        return;
+    unwritableRoots.insert(root);
+    untold.append({root, reason, SettingsProblem::Kind::NotStored});
+    qWarning().noquote() << QStringLiteral("Velnora: settings cannot be stored in %1 (%2).")
+                                .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Calls the program's listener, outside every lock, when a value could not be stored. Files
+// that read as empty are left for the program to tell at points of its own choosing: a read
+// may come at any moment (a paint).
+void notifyProblems()
+{
+    std::function<void()> listener;
+    {
+        const QMutexLocker lock(&cacheMutex);
+        const bool notStored = std::any_of(untold.cbegin(), untold.cend(), [](const auto &p) {
+            return p.kind == SettingsProblem::Kind::NotStored;
+        });
+        if (!notStored || !problemListener)
+            return;
+        listener = problemListener;
+    }
+    listener();
 }
 
 // Reads the file now; the caller holds cacheMutex.
@@ -282,7 +319,8 @@ Snapshot readSnapshot(const QString &path)
     // unlinked), while an open always gets the old file or the new one.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT)
+        // A settings root under a file (ENOTDIR) holds no file either.
+        if (errno == ENOENT || errno == ENOTDIR)
             return snap;
         snap.state = FileState::Unreadable;
         snap.problem = QStringLiteral("it cannot be read (%1)")
@@ -389,6 +427,76 @@ private:
     int m_fd = -1;
 };
 
+// One name of a file or folder of the store: letters a-z, digits, "-" and "_" stand as they
+// are (and blanks, where asked); every other byte of the case-folded name is "%HH", so "/",
+// "\", ".." never reach the path.
+QString encodedName(const QString &name, bool keepBlanks)
+{
+    const QByteArray utf8 = name.toCaseFolded().toUtf8();
+    QString encoded;
+    for (const char ch : utf8) {
+        const auto b = static_cast<unsigned char>(ch);
+        if ((b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '_' ||
+            (keepBlanks && b == ' '))
+            encoded += QLatin1Char(char(b));
+        else
+            encoded += QStringLiteral("%%1").arg(int(b), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    if (encoded.isEmpty())
+        encoded = QStringLiteral("%");
+    if (encoded.size() > maxEncodedName) {
+        // Long names (deep installation folders) keep a readable start and a digest.
+        qsizetype cut = 100;
+        while (cut > 0 && (encoded.at(cut - 1) == u'%' || (cut > 1 && encoded.at(cut - 2) == u'%')))
+            --cut;
+        const QByteArray digest =
+            QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex().left(32);
+        encoded = encoded.left(cut) + QLatin1Char('~') + QString::fromLatin1(digest);
+    }
+    return encoded;
+}
+
+// The one-file name that earlier versions kept every application under; an application
+// named with backslashes ("HOLLIN SOFTWARE\Velnora") now has a folder path instead.
+QString flatFileName(const QString &app)
+{
+    return encodedName(app, false) + QLatin1String(".ini");
+}
+
+bool hasFolderPath(const QString &app)
+{
+    return app.contains(u'\\');
+}
+
+// Moves the values an application kept under its old flat name to its folder path, once:
+// the old file is removed only after the new one is written. Where the move cannot be made
+// (a folder that cannot be written) the old file stays and is read instead. Returns the
+// file to read.
+QString settledFile(const QString &root, const QString &app, const QString &path)
+{
+    if (!hasFolderPath(app))
+        return path;
+    const QString old = root + QLatin1Char('/') + flatFileName(app);
+    if (!QFileInfo::exists(old))
+        return path;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QFileInfo::exists(path) ? path : old;
+    const WriteLock lock(path + QLatin1String(".lock"));
+    if (!lock.isLocked())
+        return QFileInfo::exists(path) ? path : old;
+    if (!QFileInfo::exists(path)) {
+        QFile file(old);
+        if (!file.open(QIODevice::ReadOnly))
+            return old;
+        const QByteArray bytes = file.read(maxFileSize + 1);
+        if (file.error() != QFileDevice::NoError || !writeAtomically(path, bytes))
+            return old;
+    }
+    QFile::remove(old);
+    QFile::remove(old + QLatin1String(".lock"));
+    return path;
+}
+
 } // namespace
 
 SettingsStore::SettingsStore() : m_root(defaultRootPath()) {}
@@ -406,29 +514,14 @@ QString SettingsStore::defaultRootPath()
 
 QString SettingsStore::fileNameFor(const QString &app)
 {
-    // Letters a-z, digits, "-" and "_" stand as they are; every other byte of the
-    // case-folded name is "%HH", so "/", "\", ".." or blanks never reach the path.
-    const QByteArray utf8 = app.toCaseFolded().toUtf8();
-    QString name;
-    for (const char ch : utf8) {
-        const auto b = static_cast<unsigned char>(ch);
-        if ((b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '_')
-            name += QLatin1Char(char(b));
-        else
-            name += QStringLiteral("%%1").arg(int(b), 2, 16, QLatin1Char('0')).toUpper();
-    }
-    if (name.isEmpty())
-        name = QStringLiteral("%");
-    if (name.size() > maxEncodedName) {
-        // Long names (deep installation folders) keep a readable start and a digest.
-        qsizetype cut = 100;
-        while (cut > 0 && (name.at(cut - 1) == u'%' || (cut > 1 && name.at(cut - 2) == u'%')))
-            --cut;
-        const QByteArray digest =
-            QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex().left(32);
-        name = name.left(cut) + QLatin1Char('~') + QString::fromLatin1(digest);
-    }
-    return name + QLatin1String(".ini");
+    if (!hasFolderPath(app))
+        return flatFileName(app);
+    // Each part between backslashes becomes a folder, the last the file, as a reader of the
+    // settings folder expects: "HOLLIN SOFTWARE\Velnora" is "hollin software/velnora.ini".
+    QStringList parts;
+    for (const QString &part : app.split(u'\\'))
+        parts.append(encodedName(part, true));
+    return parts.join(u'/') + QLatin1String(".ini");
 }
 
 QString SettingsStore::filePath(const QString &app) const
@@ -439,7 +532,7 @@ QString SettingsStore::filePath(const QString &app) const
 QString SettingsStore::value(const QString &app, const QString &section, const QString &key,
                              const QString &defaultValue) const
 {
-    const QString path = filePath(app);
+    const QString path = settledFile(m_root, app, filePath(app));
     QMutexLocker locker(&cacheMutex);
     const Snapshot snap = currentSnapshot(path);
     if (const Entry *e = snap.document.find(section, key))
@@ -458,54 +551,65 @@ bool SettingsStore::setValues(const QString &app, const QString &section,
 {
     if (values.isEmpty())
         return true;
-    const QString &key = values.first().first;
-    if (!QDir().mkpath(m_root)) {
-        qWarning().noquote() << QStringLiteral("Velnora: the settings folder %1 cannot be made.")
-                                    .arg(QDir::toNativeSeparators(m_root));
-        return false;
-    }
+    const bool stored = store(app, section, values);
+    notifyProblems();
+    return stored;
+}
+
+bool SettingsStore::store(const QString &app, const QString &section,
+                          const QList<std::pair<QString, QString>> &values) const
+{
     const QString path = filePath(app);
+    const QString folder = QFileInfo(path).absolutePath();
+    auto failed = [&](const QString &reason) {
+        const QMutexLocker locker(&cacheMutex);
+        reportWriteFailure(m_root, path, reason);
+        return false;
+    };
+    if (!QDir().mkpath(folder))
+        return failed(
+            QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
+    settledFile(m_root, app, path);
 
     // The lock makes the read-modify-write whole against other processes.
     const WriteLock lock(path + QLatin1String(".lock"));
-    if (!lock.isLocked()) {
-        qWarning().noquote() << QStringLiteral(
-                                    "Velnora: the settings file %1 cannot be locked (%2); the "
-                                    "value of \"%3\" is not stored.")
-                                    .arg(QDir::toNativeSeparators(path),
-                                         QString::fromLocal8Bit(std::strerror(errno)), key);
-        return false;
-    }
+    if (!lock.isLocked())
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
 
     QMutexLocker locker(&cacheMutex);
     Snapshot snap = currentSnapshot(path);
     if (snap.state == FileState::Unreadable) {
+        // Told already as a file that reads as empty.
         qWarning().noquote() << QStringLiteral(
                                     "Velnora: the value of \"%1\" is not stored, so as not to "
                                     "replace the settings file %2 that cannot be read.")
-                                    .arg(key, QDir::toNativeSeparators(path));
+                                    .arg(values.first().first, QDir::toNativeSeparators(path));
         return false;
     }
     if (snap.state == FileState::Corrupt) {
-        if (!keepCorruptCopy(path))
+        if (!keepCorruptCopy(path)) {
+            reportWriteFailure(m_root, path,
+                               QStringLiteral("its damaged file could not be kept aside"));
             return false;
+        }
         snap.document = {};
     }
 
     for (const auto &[name, value] : values)
         snap.document.set(section, name, value);
     const QByteArray bytes = serialise(app, snap.document);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        qWarning().noquote() << QStringLiteral(
-                                    "Velnora: the settings file %1 cannot be written (%2).")
-                                    .arg(QDir::toNativeSeparators(path), out.errorString());
+    QString reason;
+    if (!writeAtomically(path, bytes, &reason)) {
+        // The old file is still there; what it holds is what later reads see.
+        cache.remove(path);
+        reportWriteFailure(m_root, path, reason);
         return false;
     }
     snap.state = FileState::Good;
     snap.bytes = bytes;
     cache.insert(path, snap);
     reported.remove(path);
+    unwritableRoots.remove(m_root);
     return true;
 }
 
@@ -513,6 +617,12 @@ QList<SettingsProblem> takeSettingsProblems()
 {
     const QMutexLocker lock(&cacheMutex);
     return std::exchange(untold, {});
+}
+
+void setSettingsProblemListener(std::function<void()> listener)
+{
+    const QMutexLocker lock(&cacheMutex);
+    problemListener = std::move(listener);
 }
 
 QString getSetting(const QString &app, const QString &section, const QString &key,

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -34,6 +36,11 @@ bool onlyStatementEnd(const char *tail)
     return true;
 }
 
+// Every open connection, so that the end of the program can close those that windows kept
+// open to the last.
+QMutex openMutex;
+QSet<Database *> openConnections;
+
 } // namespace
 
 QString defaultDatabasePassword()
@@ -51,10 +58,25 @@ Database::~Database()
 void Database::close()
 {
     if (m_db) {
+        {
+            const QMutexLocker lock(&openMutex);
+            openConnections.remove(this);
+        }
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
     m_path.clear();
+}
+
+void Database::closeAll()
+{
+    QSet<Database *> open;
+    {
+        const QMutexLocker lock(&openMutex);
+        open = openConnections;
+    }
+    for (Database *db : std::as_const(open))
+        db->close();
 }
 
 bool Database::copyTo(Database &target, QString *error) const
@@ -140,6 +162,10 @@ bool Database::openFile(const QString &path, OpenMode mode, QString *error)
     }
     m_db = db;
     m_path = path;
+    {
+        const QMutexLocker lock(&openMutex);
+        openConnections.insert(this);
+    }
 
     // SQLite reads the file lazily: make it read now, so that a file that is no database (or
     // a damaged one) fails here rather than in the first query of some window.

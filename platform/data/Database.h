@@ -64,6 +64,10 @@ public:
     bool copyTo(Database &target, QString *error = nullptr) const;
 
     void close();
+    // Closes every connection still open, at the end of the program: the last connection to
+    // a database in WAL mode to close folds the log into the file and removes it, so that
+    // the file alone holds everything (a copy of it too). No statement may be left open.
+    static void closeAll();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }

@@ -1,5 +1,6 @@
 #include "RichTextBox.h"
 
+#include "AtomicWrite.h"
 #include "CodePages.h"
 #include "ReadableText.h"
 #include "RtfScripts.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QHash>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -526,11 +526,10 @@ bool RichTextBox::saveFile(const QString &path, QString *message, FileType type)
             bytes.append(b < 0 ? '?' : char(b));
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString error;
+    if (!writeAtomically(path, bytes, &error)) {
         if (message)
-            *message =
-                QStringLiteral("The file %1 could not be saved: %2.").arg(path, file.errorString());
+            *message = QStringLiteral("The file %1 could not be saved: %2.").arg(path, error);
         return false;
     }
     if (message)

@@ -1,6 +1,7 @@
 #include "WindowRegistry.h"
 
 #include "ArticleEditorHooks.h"
+#include "Database.h"
 #include "Velnora2.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,11 @@ bool endProgram()
     // Before the event loop runs, exit() has nothing to stop: end as soon as it starts.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     return true;
+}
+
+void finishProgram()
+{
+    Database::closeAll();
 }
 
 void setProgramEndHandler(std::function<void()> handler)

@@ -35,6 +35,10 @@ QList<Velnora2 *> openMainWindows();
 // reader chose to stay.
 bool endProgram();
 void setProgramEndHandler(std::function<void()> handler);
+// What a clean end does once the event loop has stopped: every database connection is closed,
+// so that the language database's write-ahead log is folded into the file and removed, and a
+// copy of the file alone holds the notes and topics of the run.
+void finishProgram();
 
 // Gives the focus to the current main window when it is shown; one that the exit question
 // hid stays hidden.

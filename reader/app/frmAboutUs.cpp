@@ -189,11 +189,13 @@ void frmAboutUs::buildControls()
 void frmAboutUs::decideOnBuild()
 {
     const qint64 cssSize = QFileInfo(installationPath(QStringLiteral("css"))).size();
+    // Settings that cannot be stored (a full disk, a folder that cannot be written) would leave
+    // the poll waiting for a value that never comes: then the value is kept here instead.
     if (!needsFirstUseBuild(cssSize)) {
-        saveBuildProgress(buildFinished);
+        m_progressStored = saveBuildProgress(buildFinished);
         return;
     }
-    saveBuildProgress(0);
+    m_progressStored = saveBuildProgress(0);
     saveBuildFailure(QString());
     m_label7->show();
     m_progressBar1->show();
@@ -229,7 +231,8 @@ void frmAboutUs::tick()
     // progress is the one to wait for.
     const bool builderGone = m_buildStarted && (!m_builder || !m_builder->isRunning()) &&
                              !builderRunning(installationFolder());
-    const qint64 p = readProgress();
+    // Unstored, the progress is the start's own: none while a build runs, the end without one.
+    const qint64 p = m_progressStored ? readProgress() : m_buildStarted ? 0 : buildFinished;
     if (p < buildFinished && !builderGone) {
         m_progressBar1->setValue(int(clampedProgress(p)));
         m_label8->setText(progressPercentText(p));

@@ -55,6 +55,7 @@ private:
     QCheckBox *m_check1 = nullptr;
     bool m_handingOver = false;
     bool m_buildStarted = false;
+    bool m_progressStored = true;
     std::shared_ptr<LaunchedProcess> m_builder;
     QString m_builderError;
 };

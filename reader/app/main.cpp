@@ -1,7 +1,9 @@
 #include "DialogService.h"
 #include "SearchWindows.h"
+#include "SettingsProblems.h"
 #include "StudyWindows.h"
 #include "UserDataCopy.h"
+#include "WindowRegistry.h"
 #include "frmAboutUs.h"
 
 #include <QApplication>
@@ -19,9 +21,12 @@ int main(int argc, char *argv[])
         velnora::dialogs().critical(error);
         return 1;
     }
+    velnora::watchSettingsProblems();
     velnora::installSearchWindows();
     velnora::installStudyWindows();
     velnora::frmAboutUs start;
     start.show();
-    return app.exec();
+    const int code = app.exec();
+    velnora::finishProgram();
+    return code;
 }

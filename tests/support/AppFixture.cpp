@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "SettingsProblems.h"
+#include "SettingsStore.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 
@@ -9,12 +11,14 @@ AppFixture::AppFixture() : m_previousHome(qgetenv("HOME"))
 {
     qputenv("HOME", home.path().toLocal8Bit());
     setProgramEndHandler([this] { ++m_endings; });
+    watchSettingsProblems();
 }
 
 AppFixture::~AppFixture()
 {
     clearWindows();
     setProgramEndHandler({});
+    setSettingsProblemListener({});
     qputenv("HOME", m_previousHome);
 }
 

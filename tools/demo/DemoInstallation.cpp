@@ -1,5 +1,6 @@
 #include "DemoInstallation.h"
 
+#include "AtomicWrite.h"
 #include "BookFacts.h"
 #include "Database.h"
 #include "DemoText.h"
@@ -14,7 +15,6 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cstdio>
@@ -246,10 +246,9 @@ bool Writer::writeFile(const QString &relative, const QByteArray &content)
     const QString target = path(relative);
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return fail(QStringLiteral("The folder of \"%1\" cannot be made.").arg(target));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        return fail(
-            QStringLiteral("\"%1\" cannot be written: %2.").arg(target, file.errorString()));
+    QString error;
+    if (!writeAtomically(target, content, &error))
+        return fail(QStringLiteral("\"%1\" cannot be written: %2.").arg(target, error));
     return true;
 }
 
@@ -551,7 +550,8 @@ bool Writer::writeDatabase()
         {
             const char *name;
             int order;
-        } documents[] = {{"Introduction", 0}, {"Appendices", 115}, {"Glossary", 116}, {"Index", 117}};
+        } documents[] = {
+            {"Introduction", 0}, {"Appendices", 115}, {"Glossary", 116}, {"Index", 117}};
         int documentId = 114;
         for (const auto &document : documents)
             run(toc, {++documentId, QVariant(), QString::fromLatin1(document.name), QVariant(),

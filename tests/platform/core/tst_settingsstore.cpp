@@ -1,4 +1,5 @@
 #include "SettingsStore.h"
+#include "SmallFileSystem.h"
 #include "TestFolders.h"
 
 #include <QDir>
@@ -6,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velnora;
@@ -165,9 +168,14 @@ private Q_SLOTS:
         QVERIFY(store.setValue(app, section, key, value));
         QCOMPARE(store.value(app, section, key, QStringLiteral("unset")), value);
 
-        // The file stays a plain file directly in the store's folder.
+        // The file stays a plain file in the store's folder (in a folder of its own there for
+        // a name with backslashes).
         const QFileInfo file(store.filePath(app));
-        QCOMPARE(file.absolutePath(), QDir(store.rootPath()).absolutePath());
+        QCOMPARE(
+            file.absolutePath(),
+            app.contains(u'\\')
+                ? QDir(store.rootPath()).absoluteFilePath(app.section(u'\\', 0, -2).toCaseFolded())
+                : QDir(store.rootPath()).absolutePath());
         QVERIFY(file.isFile());
         QVERIFY(file.fileName().toUtf8().size() <= 255);
 
@@ -330,6 +338,155 @@ private Q_SLOTS:
         QVERIFY(!store.setValue(app, QStringLiteral("Velnora"), QStringLiteral("k"),
                                 QStringLiteral("v")));
         QCOMPARE(readFile(path + QStringLiteral("/inside")), QByteArray("kept"));
+    }
+
+    // On a full disk a write fails and the file keeps what it had, whether the new file would
+    // be small (written at once when the file is closed) or large; the failure is told once
+    // for the root until a write there succeeds again.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small value") << 10;
+        QTest::newRow("value larger than a buffer") << 100000;
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(int, size);
+        test::SmallFileSystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.reason()));
+        SettingsStore store(disk.filePath(QStringLiteral("velnora")));
+        const QString app = QStringLiteral("/opt/velnora");
+        const QString section = QStringLiteral("Velnora");
+        QVERIFY(store.setValues(app, section,
+                                {{QStringLiteral("txtBack"), QStringLiteral("16777215")},
+                                 {QStringLiteral("txtNV"), QStringLiteral("7")}}));
+        const QByteArray before = readFile(store.filePath(app));
+        takeSettingsProblems();
+        QVERIFY(disk.fill());
+
+        warningCount = 0;
+        QVERIFY(!store.setValues(app, section,
+                                 {{QStringLiteral("txtBack"), QString(size, u'1')},
+                                  {QStringLiteral("subSize"), QStringLiteral("20")}}));
+        QVERIFY(!store.setValue(QStringLiteral("VN"), QStringLiteral("VN"), QStringLiteral("path"),
+                                QStringLiteral("/opt/velnora")));
+        QCOMPARE(readFile(store.filePath(app)), before);
+        QCOMPARE(store.value(app, section, QStringLiteral("txtNV")), QStringLiteral("7"));
+        QCOMPARE(store.value(app, section, QStringLiteral("subSize")), QString());
+        QVERIFY(!QFileInfo::exists(store.filePath(QStringLiteral("VN"))));
+        // No half-written temporary file is left beside them.
+        QCOMPARE(QDir(store.rootPath()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        const QList<SettingsProblem> problems = takeSettingsProblems();
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.first().kind, SettingsProblem::Kind::NotStored);
+        QCOMPARE(problems.first().path, store.rootPath());
+        QVERIFY2(problems.first().problem.contains(QStringLiteral("No space left on device")),
+                 qPrintable(problems.first().problem));
+        QCOMPARE(warningCount, 1);
+
+        disk.release();
+        QVERIFY(store.setValue(app, section, QStringLiteral("txtNV"), QStringLiteral("8")));
+        QVERIFY(disk.fill());
+        QVERIFY(!store.setValue(app, section, QStringLiteral("txtNV"), QStringLiteral("9")));
+        QCOMPARE(store.value(app, section, QStringLiteral("txtNV")), QStringLiteral("8"));
+        QCOMPARE(takeSettingsProblems().size(), 1);
+    }
+
+    // A root that cannot be written, as root too: the values there still read, every write
+    // fails, and the failure is told once, with one line on standard error.
+    void unwritableRootIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("root under a regular file") << QStringLiteral("under a file");
+        QTest::newRow("read-only folder") << QStringLiteral("read-only");
+        QTest::newRow("folder that cannot be made") << QStringLiteral("cannot be made");
+    }
+    void unwritableRootIsToldOnce()
+    {
+        QFETCH(QString, where);
+        QTemporaryDir base;
+        QString root = base.filePath(QStringLiteral("velnora"));
+        QString locked;
+        if (where == QLatin1String("under a file")) {
+            writeFile(base.filePath(QStringLiteral("config")), "not a folder");
+            root = base.filePath(QStringLiteral("config/velnora"));
+        } else if (where == QLatin1String("read-only")) {
+            writeFile(root + QStringLiteral("/vn.ini"), "[VN]\npath=/srv/velnora\n");
+            locked = root;
+        } else {
+            QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("empty"))));
+            root = base.filePath(QStringLiteral("empty/velnora"));
+            locked = base.filePath(QStringLiteral("empty"));
+        }
+        if (!locked.isEmpty() && !test::setFolderImmutable(locked, true))
+            QSKIP("a folder cannot be made read-only here");
+        const auto unlock = qScopeGuard([&] {
+            if (!locked.isEmpty())
+                test::setFolderImmutable(locked, false);
+        });
+
+        SettingsStore store(root);
+        takeSettingsProblems();
+        warningCount = 0;
+        const QString expected =
+            where == QLatin1String("read-only") ? QStringLiteral("/srv/velnora") : QString();
+        QCOMPARE(store.value(QStringLiteral("VN"), QStringLiteral("VN"), QStringLiteral("path")),
+                 expected);
+        for (const QString &app : {QStringLiteral("VN"), QStringLiteral("pStatus")})
+            QVERIFY(!store.setValue(app, app, QStringLiteral("key"), QStringLiteral("value")));
+        QVERIFY(!store.setValue(QStringLiteral("VN"), QStringLiteral("VN"), QStringLiteral("path"),
+                                QStringLiteral("/opt/velnora")));
+        QCOMPARE(store.value(QStringLiteral("VN"), QStringLiteral("VN"), QStringLiteral("path")),
+                 expected);
+        const QList<SettingsProblem> problems = takeSettingsProblems();
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.first().kind, SettingsProblem::Kind::NotStored);
+        QCOMPARE(problems.first().path, root);
+        QCOMPARE(warningCount, 1);
+    }
+
+    // Values of an application named with backslashes, kept under the one-file name of
+    // earlier versions, move to its folder path when first used; where the folder cannot be
+    // written, they are read where they are.
+    void backslashNameBecomesAFolder_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("moved") << true;
+        QTest::newRow("read in place") << false;
+    }
+    void backslashNameBecomesAFolder()
+    {
+        QFETCH(bool, writable);
+        test::TempSettingsRoot root;
+        SettingsStore store;
+        const QString app = QStringLiteral("HOLLIN SOFTWARE\\Velnora");
+        const QString path = store.filePath(app);
+        QCOMPARE(path, store.rootPath() + QStringLiteral("/hollin software/velnora.ini"));
+        const QString old = store.rootPath() + QStringLiteral("/hollin%20software%5Cvelnora.ini");
+        const QByteArray earlier = "; Velnora settings of HOLLIN SOFTWARE\\\\Velnora\n"
+                                   "[FindText]\nText 0=Moses\nText 1=Noah\n";
+        writeFile(old, earlier);
+        if (!writable && !test::setFolderImmutable(store.rootPath(), true))
+            QSKIP("a folder cannot be made read-only here");
+        const auto unlock = qScopeGuard([&] {
+            if (!writable)
+                test::setFolderImmutable(store.rootPath(), false);
+        });
+
+        QCOMPARE(store.value(app, QStringLiteral("findtext"), QStringLiteral("text 1")),
+                 QStringLiteral("Noah"));
+        QCOMPARE(QFileInfo::exists(old), !writable);
+        QCOMPARE(QFileInfo::exists(path), writable);
+        if (!writable)
+            return;
+        QCOMPARE(readFile(path), earlier);
+        QVERIFY(store.setValue(app, QStringLiteral("FindText"), QStringLiteral("Text 2"),
+                               QStringLiteral("Pharaoh")));
+        QCOMPARE(store.value(QStringLiteral("hollin software\\VELNORA"), QStringLiteral("FindText"),
+                             QStringLiteral("Text 0")),
+                 QStringLiteral("Moses"));
+        QCOMPARE(QDir(store.rootPath()).entryList(QDir::Files), QStringList());
     }
 
     void hintsInHandWrittenFilesAreRead()

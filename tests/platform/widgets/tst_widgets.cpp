@@ -7,7 +7,9 @@
 #include "HtmlView.h"
 #include "RichTextBox.h"
 #include "RtfReader.h"
+#include "SmallFileSystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +22,8 @@
 #include <QTextLayout>
 
 using namespace velnora;
+
+Q_DECLARE_METATYPE(velnora::RichTextBox::FileType)
 
 namespace {
 
@@ -112,6 +116,8 @@ private Q_SLOTS:
     void findsText_data();
     void findsText();
     void loadsAndSavesFiles();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
     void keepsFirstVisibleLine();
     void printsSelectionOrWholeText();
 
@@ -589,6 +595,45 @@ void TestWidgets::loadsAndSavesFiles()
 
     QVERIFY(!box.saveFile(dir.filePath(QStringLiteral("no/such/folder/a.rtf")), &message));
     QVERIFY(message.contains(QStringLiteral("could not be saved")));
+}
+
+// A save over an existing file on a full disk fails with the reason and leaves the old file
+// as it was, for a small article (written at once when the file is closed) as for a large one.
+void TestWidgets::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<RichTextBox::FileType>("type");
+    QTest::newRow("small article") << 3 << RichTextBox::FileType::Rtf;
+    QTest::newRow("article of 60 KB") << 3000 << RichTextBox::FileType::Rtf;
+    QTest::newRow("small text file") << 3 << RichTextBox::FileType::Text;
+}
+
+void TestWidgets::fullDiskKeepsTheOldFile()
+{
+    QFETCH(int, paragraphs);
+    QFETCH(RichTextBox::FileType, type);
+    test::SmallFileSystem disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString path = disk.filePath(QStringLiteral("article.rtf"));
+    const QByteArray old = "{\\rtf1\\ansi the article as it was\\par }";
+    writeFile(path, old);
+    QVERIFY(disk.fill());
+
+    RichTextBox box;
+    QString body;
+    for (int i = 0; i < paragraphs; ++i)
+        body += QStringLiteral("paragraph %1 of the new text\\par ").arg(i);
+    box.setTextRtf(QStringLiteral("{\\rtf1\\ansi ") + body + QLatin1Char('}'));
+    QString message;
+    QVERIFY(!box.saveFile(path, &message, type));
+    QVERIFY2(message.contains(QStringLiteral("could not be saved")) &&
+                 message.contains(QStringLiteral("No space left on device")),
+             qPrintable(message));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), old);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("article.rtf")});
 }
 
 void TestWidgets::keepsFirstVisibleLine()

@@ -12,6 +12,7 @@
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "SettingsStore.h"
+#include "SmallFileSystem.h"
 #include "Velnora2.h"
 #include "Velnora2Navigator.h"
 #include "VerseFormat.h"
@@ -34,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -92,6 +94,12 @@ QMap<QString, QString> storedValues()
     return values;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool execSql(const QString &language, const QString &sql, const QVariantList &params = {})
 {
     Database db;
@@ -119,6 +127,7 @@ private Q_SLOTS:
     void loadsFromTheStore_data();
     void loadsFromTheStore();
     void applySavesEveryKey();
+    void fullDiskKeepsTheSettings();
     void cancelAndEscapeChangeNothingElsewhere_data();
     void cancelAndEscapeChangeNothingElsewhere();
     void versesPerPageOnApply_data();
@@ -388,6 +397,49 @@ void DisplayTest::applySavesEveryKey()
     QVERIFY(settings->isVisible());
     QCOMPARE(displayValues().highlightColor, 8388608);
     QVERIFY(m_app->dialogs.messages().isEmpty());
+}
+
+// OK on a full disk: every settings file keeps what it had, and the reader is told once.
+void DisplayTest::fullDiskKeepsTheSettings()
+{
+    SmallFileSystem disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString ownRoot = m_app->settings.path();
+    qputenv("XDG_CONFIG_HOME", disk.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        clearWindows();
+        qputenv("XDG_CONFIG_HOME", ownRoot.toLocal8Bit());
+    });
+    writeFirstUseValues();
+    saveReaderSetting(ReaderKey::seekrefuge, QStringLiteral("1"));
+    saveReaderSetting(ReaderKey::aboutUsStartup, QStringLiteral("no"));
+    const QMap<QString, QString> before = storedValues();
+    QMap<QString, QByteArray> files;
+    for (const QString &name :
+         QDir(disk.filePath(QStringLiteral("velnora"))).entryList(QDir::Files))
+        files[name] = readAll(disk.filePath(QStringLiteral("velnora/") + name));
+
+    disform *settings = openSettings();
+    QVERIFY(settings);
+    child<QComboBox>(settings, "subSize")->setCurrentText(QStringLiteral("20"));
+    child<QCheckBox>(settings, "seekrefuge")->setChecked(false);
+    m_app->dialogs.clear();
+    QVERIFY(disk.fill());
+    click(settings, "Command1");
+
+    const QStringList said = m_app->dialogs.messageTexts();
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first(), QStringLiteral("Velnora cannot keep its settings in \"") + disk.path() +
+                               QStringLiteral("/velnora\": No space left on device.\n\n"
+                                              "The settings files there keep the values they "
+                                              "had. Velnora goes on, but settings changed from "
+                                              "now on are not kept."));
+    disk.release();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY2(readAll(disk.filePath(QStringLiteral("velnora/") + it.key())) == it.value(),
+                 qPrintable(it.key()));
+    QCOMPARE(storedValues(), before);
 }
 
 void DisplayTest::cancelAndEscapeChangeNothingElsewhere_data()

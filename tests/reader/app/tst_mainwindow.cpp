@@ -97,6 +97,7 @@ private Q_SLOTS:
     void closing_data();
     void closing();
     void closingOneOfTwoKeepsTheOther();
+    void cleanEndFoldsTheLogIntoTheDatabase();
     void escape_data();
     void escape();
     void singleWindowOutlivesItsOwner();
@@ -241,6 +242,34 @@ void MainWindowTest::closing()
     QCOMPARE(readerSettingNamed("setSura"), yes ? QStringLiteral("2") : QStringLiteral("9"));
     QCOMPARE(readerSettingNamed("setVerse"), yes ? QStringLiteral("5") : QStringLiteral("9"));
     QVERIFY(window->isVisible());
+}
+
+// After a clean end the language database alone holds what the run wrote: no write-ahead log
+// is left beside it, so a copy of the file taken while Velnora is closed misses nothing.
+void MainWindowTest::cleanEndFoldsTheLogIntoTheDatabase()
+{
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    const QString note = QStringLiteral("A note written in this run");
+    QVERIFY(window->LumtexAdodc()->database()->exec(
+        QStringLiteral("UPDATE Lumtex SET YourNotes = ?1 WHERE sura = 2 AND verse = 255"), {note}));
+    const QString file = app.installPath(QStringLiteral("English.ttb"));
+    QVERIFY(QFileInfo::exists(file + QStringLiteral("-wal")));
+
+    app.dialogs.answers.append(Answer::Yes);
+    window->close();
+    QCOMPARE(app.endings(), 1);
+    finishProgram();
+    QVERIFY(!QFileInfo::exists(file + QStringLiteral("-wal")));
+    QVERIFY(!QFileInfo::exists(file + QStringLiteral("-shm")));
+    QTemporaryDir copy;
+    QVERIFY(QFile::copy(file, copy.filePath(QStringLiteral("English.ttb"))));
+    Database db;
+    QVERIFY(db.open(copy.filePath(QStringLiteral("English.ttb")), databasePassword()));
+    QCOMPARE(
+        db.scalar(QStringLiteral("SELECT YourNotes FROM Lumtex WHERE sura = 2 AND verse = 255"))
+            .toString(),
+        note);
 }
 
 void MainWindowTest::closingOneOfTwoKeepsTheOther()

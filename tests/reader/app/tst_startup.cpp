@@ -3,6 +3,7 @@
 #include "InstallationFolder.h"
 #include "ReaderSettings.h"
 #include "SettingsStore.h"
+#include "SmallFileSystem.h"
 #include "VbTimer.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void filesFolderMissingOrUnwritable_data();
     void filesFolderMissingOrUnwritable();
     void builtDatabaseHandsOverAtOnce();
+    void startsWhenSettingsCannotBeStored_data();
+    void startsWhenSettingsCannotBeStored();
     void commandment_data();
     void commandment();
     void buildOutcomeIsReported_data();
@@ -380,6 +384,75 @@ void StartupTest::builtDatabaseHandsOverAtOnce()
     frmAboutUs building;
     QCoreApplication::processEvents();
     QVERIFY(!currentMainWindow());
+}
+
+// Settings that cannot be stored: the start-up hands over all the same, and the reader is told
+// once, on screen, that settings cannot be kept and where; later changes say nothing more.
+void StartupTest::startsWhenSettingsCannotBeStored_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("settings root is a regular file") << QStringLiteral("file");
+    QTest::newRow("empty folder that cannot be written") << QStringLiteral("empty");
+    QTest::newRow("read-only settings folder") << QStringLiteral("read-only");
+    QTest::newRow("full disk") << QStringLiteral("full");
+}
+
+void StartupTest::startsWhenSettingsCannotBeStored()
+{
+    QFETCH(QString, where);
+    AppFixture app;
+    writeFile(app.installPath(QStringLiteral("css")), 2100);
+    writeFile(app.installPath(QStringLiteral("Files/1.8")), 10);
+    const QString ownRoot = app.settings.path();
+    QString root = ownRoot;
+    QString locked;
+    SmallFileSystem disk;
+    if (where == QLatin1String("file")) {
+        root = app.homePath() + QStringLiteral("/config");
+        writeFile(root, 10);
+    } else if (where == QLatin1String("empty")) {
+        root = app.homePath() + QStringLiteral("/config");
+        QVERIFY(QDir().mkpath(root));
+        locked = root;
+    } else if (where == QLatin1String("read-only")) {
+        // Settings of an earlier run, which still read.
+        writeFirstUseValues();
+        saveProgramSetting(QStringLiteral("Search Config"), QStringLiteral("check5"),
+                           QStringLiteral("1"));
+        locked = ownRoot + QStringLiteral("/velnora");
+    } else {
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.reason()));
+        root = disk.path();
+        qputenv("XDG_CONFIG_HOME", root.toLocal8Bit());
+        writeFirstUseValues();
+        QVERIFY(disk.fill());
+    }
+    if (!locked.isEmpty() && !setFolderImmutable(locked, true))
+        QSKIP("a folder cannot be made read-only here");
+    qputenv("XDG_CONFIG_HOME", root.toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        clearWindows();
+        qputenv("XDG_CONFIG_HOME", ownRoot.toLocal8Bit());
+        if (!locked.isEmpty())
+            setFolderImmutable(locked, false);
+    });
+
+    frmAboutUs start;
+    start.show();
+    QTRY_VERIFY_WITH_TIMEOUT(currentMainWindow() && currentMainWindow()->isVisible(), 5000);
+    QVERIFY(!start.isVisible());
+    const QString told = QStringLiteral("Velnora cannot keep its settings");
+    QStringList said = app.dialogs.messageTexts().filter(told);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(root), qPrintable(said.first()));
+    if (where == QLatin1String("read-only"))
+        QCOMPARE(programSetting(QStringLiteral("Search Config"), QStringLiteral("check5")),
+                 QStringLiteral("1"));
+
+    saveReaderSetting(ReaderKey::setSura, QStringLiteral("2"));
+    currentMainWindow()->close();
+    QCOMPARE(app.dialogs.messageTexts().filter(told).size(), 1);
 }
 
 void StartupTest::commandment_data()

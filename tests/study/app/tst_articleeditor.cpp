@@ -14,6 +14,7 @@
 #include "RichTextBox.h"
 #include "RtfReader.h"
 #include "SettingsStore.h"
+#include "SmallFileSystem.h"
 #include "StudyHooks.h"
 #include "StudyWindows.h"
 #include "TestTools.h"
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void saveAndOpenRoundTrip();
     void failedSaveKeepsTheArticleChanged_data();
     void failedSaveKeepsTheArticleChanged();
+    void fullDiskKeepsTheSavedArticle();
     void saveQuestion_data();
     void saveQuestion();
     void saveAsAsksBeforeOverwriting();
@@ -383,6 +385,51 @@ void ArticleEditorTest::failedSaveKeepsTheArticleChanged()
              QStringList{QStringLiteral("Do you want to save changes to the file?")});
     QCOMPARE(editor(), e);
     QCOMPARE(e->rtf()->text(), QStringLiteral("An article worth keeping"));
+}
+
+// Save over an article on a full disk: the file keeps the text saved before, the reader is
+// told, and the article stays changed, so that Exit still offers to save it.
+void ArticleEditorTest::fullDiskKeepsTheSavedArticle()
+{
+    SmallFileSystem disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString path = disk.filePath(QStringLiteral("article.rtf"));
+    VNArEditor *e = openEditor(QStringLiteral("The text saved first"));
+    m_app->dialogs.fileNames = {path};
+    click(e, "Command11");
+    QVERIFY(!e->changed());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    QVERIFY(saved.contains("The text saved first"));
+
+    QVERIFY(disk.fill());
+    e->rtf()->setText(QStringLiteral("A second text, not yet saved"));
+    e->setChanged(true);
+    m_app->dialogs.clear();
+    click(e, "Command2");
+    const QStringList said = m_app->dialogs.messageTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith(QStringLiteral("The article was not saved.")) &&
+                 said.first().contains(QStringLiteral("No space left on device")),
+             qPrintable(said.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    QVERIFY(e->changed());
+    file.close();
+
+    // Exit still offers to save it, which works once there is room again.
+    disk.release();
+    m_app->dialogs.clear();
+    m_app->dialogs.answers = {Answer::Yes};
+    click(e, "Command16");
+    QCOMPARE(m_app->dialogs.messageTexts(),
+             QStringList{QStringLiteral("Do you want to save changes to the file?")});
+    QVERIFY(!editor());
+    QCOMPARE(fileText(path), QStringLiteral("A second text, not yet saved"));
+    closeEditor();
 }
 
 void ArticleEditorTest::saveQuestion_data()

@@ -16,6 +16,7 @@
 #include "RtfReader.h"
 #include "SearchText.h"
 #include "SettingsStore.h"
+#include "SmallFileSystem.h"
 #include "StudyHooks.h"
 #include "StudyWindows.h"
 #include "ThemedWindows.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QWindow>
 #include <QtTest>
@@ -181,6 +183,7 @@ private Q_SLOTS:
     void division();
     void refusedDivisionKeepsTheReport();
     void storedNumbers();
+    void storedNumberOnAFullDisk();
     void storedNumberThatCannotBeRead();
     void pasteAndCopy();
     void detailsOfStoredNumbers();
@@ -643,6 +646,40 @@ void TestCountingWindows::refusedDivisionKeepsTheReport()
     QVERIFY(child<RichTextBox>(w, u"rtf1"_s)->text().isEmpty());
     QVERIFY(child<RichTextBox>(w, u"RichTextBox1"_s)->text().isEmpty());
     QCOMPARE(text1->text(), u"0.3"_s);
+}
+
+// "Add To List" over a stored number on a full disk keeps the number stored before and says so.
+void TestCountingWindows::storedNumberOnAFullDisk()
+{
+    SmallFileSystem disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString folder = installationPath(u"Numbers"_s);
+    QVERIFY(QFile::link(disk.path(), folder));
+    const auto unlink = qScopeGuard([&] { QFile::remove(folder); });
+    studyHooks().openNumberDivision(m_main);
+    frmNum19 *w = defaultNumberDivision();
+    FakeDialogService &dialogs = m_app->dialogs;
+    w->rtf()->setText(u"361"_s);
+    dialogs.inputs = {u"Nineteen squared"_s};
+    click(w, u"cmdAdd"_s);
+    const QString stored = folder + u"/Nineteen squared"_s;
+    const QString before = fileText(stored);
+    QCOMPARE(rtfToPlainText(before), u"361"_s);
+
+    QVERIFY(disk.fill());
+    w->rtf()->setText(u"6859"_s);
+    dialogs.clear();
+    dialogs.inputs = {u"Nineteen squared"_s};
+    dialogs.answers = {Answer::Yes};
+    click(w, u"cmdAdd"_s);
+    const QList<FakeDialogService::Call> said = dialogs.messages();
+    QCOMPARE(said.size(), 2);
+    QVERIFY2(said.last().text.contains(u"could not be saved"_s) &&
+                 said.last().text.contains(u"No space left on device"_s),
+             qPrintable(said.last().text));
+    QCOMPARE(said.last().icon, MessageIcon::Exclamation);
+    QCOMPARE(fileText(stored), before);
 }
 
 void TestCountingWindows::storedNumbers()
