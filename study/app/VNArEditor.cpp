@@ -109,7 +109,9 @@ bool inNormalState(const QWidget *window)
 
 } // namespace
 
-VNArEditor::VNArEditor(QWidget *parent) : QWidget(parent, Qt::Window)
+// A dialog to the window system, so that it is told the owner.
+VNArEditor::VNArEditor(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("VNArEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
