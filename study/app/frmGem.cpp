@@ -1,6 +1,7 @@
 #include "frmGem.h"
 
 #include "ColourTheme.h"
+#include "DefaultButton.h"
 #include "DialogService.h"
 #include "GemCalculator.h"
 #include "GemLetters.h"
@@ -388,10 +389,7 @@ void frmGem::keyClicked(int index)
 bool frmGem::windowKey(QObject *, QKeyEvent *event)
 {
     // "Get Arabic Expression" is the window's default button.
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return false;
-    m_command10->click();
-    return true;
+    return pressDefaultButton(this, event);
 }
 
 bool frmGem::eventFilter(QObject *watched, QEvent *event)
