@@ -14,6 +14,7 @@
 #include "frmGemHelp.h"
 #include "frmNum19.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -388,6 +389,14 @@ void frmGem::keyClicked(int index)
 
 bool frmGem::windowKey(QObject *, QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_F1) {
+        // The tutorial, through the main window's launcher as its own F1 opens it.
+        if (Velnora2 *main = currentMainWindow()) {
+            if (auto *tutorial = main->findChild<QAction *>(QStringLiteral("mnuTut")))
+                tutorial->trigger();
+        }
+        return true;
+    }
     // "Get Arabic Expression" is the window's default button.
     return pressDefaultButton(this, event);
 }

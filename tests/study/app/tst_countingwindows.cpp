@@ -185,6 +185,7 @@ private Q_SLOTS:
     void storedNumberThatCannotBeRead();
     void pasteAndCopy();
     void detailsOfStoredNumbers();
+    void calculatorF1OpensTheTutorial();
     void defaultInstanceAndHooks();
     void longNumbers();
 
@@ -766,6 +767,27 @@ void TestCountingWindows::detailsOfStoredNumbers()
     QTRY_COMPARE(QFileInfo(browser->brwWebBrowser()->locationUrl().toLocalFile()).fileName(),
                  u"Numbers.htm"_s);
     QVERIFY(browser->brwWebBrowser()->pageText().contains(u"Numbers"_s));
+}
+
+// F1 in the calculator, from its expression box or the window, opens the tutorial as F1 in
+// the main window does.
+void TestCountingWindows::calculatorF1OpensTheTutorial()
+{
+    frmGem *gem = calculator();
+    for (QWidget *target :
+         {static_cast<QWidget *>(child<QLineEdit>(gem, u"rtf"_s)), static_cast<QWidget *>(gem)}) {
+        if (frmBrowser *shown = existingSingleWindow<frmBrowser>())
+            shown->hide();
+        QTest::keyClick(target, Qt::Key_F1);
+        frmBrowser *browser = existingSingleWindow<frmBrowser>();
+        QVERIFY(browser && browser->isVisible());
+        QCOMPARE(browser->windowTitle(), u"Tutorial"_s);
+        QCOMPARE(currentMainWindow(), m_main);
+        QCOMPARE(ownerAsTold(browser), m_main->windowHandle());
+        QTRY_COMPARE(QFileInfo(browser->brwWebBrowser()->locationUrl().toLocalFile()).fileName(),
+                     u"Help.htm"_s);
+    }
+    QVERIFY(m_app->dialogs.calls.isEmpty());
 }
 
 void TestCountingWindows::defaultInstanceAndHooks()
