@@ -389,8 +389,8 @@ void ScrollAndVoiceTest::realSynthesis()
         // with a reason.
         QCOMPARE(failures.size(), 1);
         QVERIFY(!failures.first().isEmpty());
-        QSKIP(qPrintable(QStringLiteral("The speech engine cannot speak here: ") +
-                         failures.first()));
+        QSKIP(
+            qPrintable(QStringLiteral("The speech engine cannot speak here: ") + failures.first()));
     }
     QVERIFY(failures.isEmpty());
     engine.stop();
