@@ -10,11 +10,11 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-speech-dev qt6-declarative-dev
     qt6-speech-flite-plugin libgl-dev
-    libsqlite3-dev libgmp-dev libssl-dev
+    libsqlite3-dev libgmp-dev libssl-dev libxcb1-dev
     fonts-liberation2 fonts-hosny-amiri fonts-noto-core
     unrtf poppler-utils clang libclang-rt-14-dev
     libbenchmark-dev
-    xvfb xauth
+    xvfb xauth openbox
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QVoice>
 
 #include <algorithm>
+#include <utility>
 
 namespace velnora {
 
@@ -46,6 +47,10 @@ QtSpeechEngine::QtSpeechEngine()
         m_speech = std::make_unique<QTextToSpeech>(QStringLiteral("flite"));
     else if (!engines.isEmpty())
         m_speech = std::make_unique<QTextToSpeech>();
+    // An engine reports itself ready and fails only once it plays the text.
+    if (m_speech)
+        QObject::connect(m_speech.get(), &QTextToSpeech::errorOccurred, m_speech.get(),
+                         [this] { readingFailed(); });
 }
 
 QtSpeechEngine::~QtSpeechEngine() = default;
@@ -94,18 +99,28 @@ bool QtSpeechEngine::setPitch(int pitch)
     return true;
 }
 
-bool QtSpeechEngine::speak(const QString &text)
+bool QtSpeechEngine::speak(const QString &text, std::function<void(const QString &why)> failed)
 {
     if (!isAvailable())
         return false;
+    m_failed = std::move(failed);
     m_speech->say(text);
     return m_speech->state() != QTextToSpeech::Error;
 }
 
 void QtSpeechEngine::stop()
 {
+    m_failed = nullptr;
     if (m_speech)
         m_speech->stop();
+}
+
+void QtSpeechEngine::readingFailed()
+{
+    if (auto failed = std::exchange(m_failed, nullptr)) {
+        const QString why = m_speech->errorString();
+        failed(why.isEmpty() ? QStringLiteral("the speech engine failed.") : why);
+    }
 }
 
 bool QtSpeechEngine::isSpeaking() const

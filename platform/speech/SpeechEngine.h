@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QTextToSpeech;
@@ -35,8 +36,10 @@ public:
     virtual bool setSpeed(int speed) = 0;
     virtual int pitch() const = 0;
     virtual bool setPitch(int pitch) = 0;
-    // Starts speaking; the text is spoken while the program goes on.
-    virtual bool speak(const QString &text) = 0;
+    // Starts speaking; the text is spoken while the program goes on. When the engine ends
+    // the reading in its error state (no sound server, say), `failed` is called once with
+    // the engine's reason, then or later; a reading that is stopped is not reported.
+    virtual bool speak(const QString &text, std::function<void(const QString &why)> failed) = 0;
     virtual void stop() = 0;
 };
 
@@ -61,7 +64,7 @@ public:
     bool setSpeed(int speed) override;
     int pitch() const override { return m_pitch; }
     bool setPitch(int pitch) override;
-    bool speak(const QString &text) override;
+    bool speak(const QString &text, std::function<void(const QString &why)> failed) override;
     void stop() override;
 
     // Whether the engine is speaking now, for a check that speech really ran.
@@ -70,7 +73,10 @@ public:
     QString errorText() const;
 
 private:
+    void readingFailed();
+
     std::unique_ptr<QTextToSpeech> m_speech;
+    std::function<void(const QString &why)> m_failed;
     int m_speed = defaultSpeed;
     int m_pitch = defaultPitch;
 };

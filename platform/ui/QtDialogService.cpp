@@ -11,9 +11,21 @@ namespace velnora {
 
 namespace {
 
+// The window a box speaks for, on which Qt centres it: the asking control's window while it
+// is shown, else the active window, else a main window that is shown. A control of a hidden
+// window (the browser window asked to hand a web address on) does not place a box at the
+// corner of the screen.
 QWidget *ownerOr(QWidget *parent)
 {
-    return parent ? parent : QApplication::activeWindow();
+    if (parent && parent->window()->isVisible())
+        return parent->window();
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
 }
 
 QMessageBox::Icon qtIcon(MessageIcon icon)

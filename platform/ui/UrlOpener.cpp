@@ -4,6 +4,10 @@
 #include "ServiceSlot.h"
 
 #include <QDesktopServices>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
 
 namespace velnora {
 
@@ -27,19 +31,47 @@ void setUrlOpener(UrlOpener *opener)
 
 bool openAddress(const QUrl &url, QWidget *parent)
 {
-    if (urlOpener().open(url))
+    const QPointer<QWidget> asker(parent);
+    auto tell = [url, asker] {
+        dialogs().exclamation(QStringLiteral("The address %1 could not be opened: no web browser "
+                                             "or mail program took it. You can open it yourself "
+                                             "in the program of your choice.")
+                                  .arg(url.toString()),
+                              QString(), asker.data());
+    };
+    if (urlOpener().open(url, tell))
         return true;
-    dialogs().exclamation(QStringLiteral("The address %1 could not be opened: no web browser or "
-                                         "mail program took it. You can open it yourself in "
-                                         "the program of your choice.")
-                              .arg(url.toString()),
-                          QString(), parent);
+    tell();
     return false;
 }
 
-bool DesktopUrlOpener::open(const QUrl &url)
+bool DesktopUrlOpener::open(const QUrl &url, std::function<void()> refused)
 {
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid())
+        return false;
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, refused](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             refused();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, refused](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         refused();
+                     });
+    process->start();
+    return true;
 }
 
 } // namespace velnora

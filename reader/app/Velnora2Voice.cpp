@@ -39,16 +39,34 @@ bool Velnora2Voice::addOnPresent()
     return FileExists(installationPath(QStringLiteral("rdd")));
 }
 
+namespace {
+
+// A voice that fails is told once; the reader's next voice command may tell it again, the
+// automatic reading of the following pages does not.
+bool failureTold = false;
+
+void tellVoiceFailure(const QString &why)
+{
+    if (failureTold)
+        return;
+    failureTold = true;
+    dialogs().message(QStringLiteral("The voice could not be played: ") + why, QString(),
+                      MessageIcon::Exclamation, MessageButtons::Ok, currentMainWindow());
+}
+
+} // namespace
+
 void Velnora2Voice::speakAnew(const QString &text)
 {
     SpeechEngine &engine = speechEngine();
     skipOnFail([&] { engine.stop(); });
-    skipOnFail([&] { engine.speak(text.toLower()); });
+    skipOnFail([&] { engine.speak(text.toLower(), tellVoiceFailure); });
 }
 
 bool Velnora2Voice::ready()
 {
     setCurrentMainWindow(m_window);
+    failureTold = false;
     if (addOnPresent())
         return true;
     dialogs().message(QStringLiteral("The Text-to-Speech add-on for VN needs to be installed for "

@@ -3,6 +3,7 @@
 #include "ArticleEditorHooks.h"
 #include "Database.h"
 #include "Velnora2.h"
+#include "WindowManagerHints.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -141,9 +142,20 @@ void showOwned(QWidget *window, QWidget *owner)
     // A window that minimised itself (to show the jump dialog) comes back in normal state.
     if (window->isMinimized())
         window->showNormal();
+    // The window manager learns the owner and the taskbar state when the window is mapped, so
+    // both are set on the platform window before it is shown.
+    window->winId();
+    QWindow *handle = window->windowHandle();
+    QWindow *ownerHandle = owner ? owner->window()->windowHandle() : nullptr;
+    const bool shown = window->isVisible();
+    if (handle->transientParent() != ownerHandle) {
+        handle->setTransientParent(ownerHandle);
+        if (shown)
+            sendTransientFor(handle, ownerHandle);
+    }
+    if (!shown)
+        keepOutOfTaskbar(handle);
     window->show();
-    if (owner && owner->windowHandle() && window->windowHandle())
-        window->windowHandle()->setTransientParent(owner->windowHandle());
     window->raise();
     window->activateWindow();
 }

@@ -413,7 +413,6 @@ void disform::Apply()
         const int position = cursor->recordset()->absolutePosition();
         cursor->refresh();
         cursor->recordset()->setAbsolutePosition(position);
-        window->activateWindow();
     });
     skipOnFail([&] { bodyprocess(); });
     skipOnFail([&] {
@@ -437,9 +436,11 @@ void disform::ok()
         return;
     }
     Apply();
-    hide();
+    cancel();
 }
 
+// Hides the window and gives the focus back to the current main window; after Apply alone
+// the window keeps it, so that Esc closes it.
 void disform::cancel()
 {
     hide();

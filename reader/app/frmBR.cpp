@@ -3,6 +3,7 @@
 #include "ColourTheme.h"
 #include "DataControl.h"
 #include "Database.h"
+#include "DefaultButton.h"
 #include "DesignLook.h"
 #include "DialogService.h"
 #include "FileExists.h"
@@ -138,6 +139,8 @@ void frmBR::keyPressEvent(QKeyEvent *event)
         cancel();
         return;
     }
+    if (pressDefaultButton(this, event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

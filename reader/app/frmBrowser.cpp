@@ -65,7 +65,9 @@ QComboBox *makeList(QWidget *parent, const QString &name, const QString &text)
 
 } // namespace
 
-frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent, Qt::Window)
+// A dialog to the window system, so that it is told the owner.
+frmBrowser::frmBrowser(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -39,12 +39,15 @@ const QString kLastPage = QStringLiteral("OK");
 
 } // namespace
 
-frmViewer::frmViewer(QWidget *parent) : QWidget(parent, Qt::Window)
+// A dialog to the window system, so that it is told the owner.
+frmViewer::frmViewer(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Velnora"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     font.setBold(true);

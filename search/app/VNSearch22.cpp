@@ -107,7 +107,9 @@ VNSearch22::VNSearch22(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("VNSearch22"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quran Search Results"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog to the window system, so that it is told the owner (the X11 platform tells it
+    // only for dialogs and tool windows).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(arial(9.75, true));

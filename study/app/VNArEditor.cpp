@@ -5,6 +5,7 @@
 #include "ColourTheme.h"
 #include "CopyRtfAndText.h"
 #include "DataControl.h"
+#include "DefaultButton.h"
 #include "DialogService.h"
 #include "DisplayValues.h"
 #include "GoToSelectedVerse.h"
@@ -109,7 +110,9 @@ bool inNormalState(const QWidget *window)
 
 } // namespace
 
-VNArEditor::VNArEditor(QWidget *parent) : QWidget(parent, Qt::Window)
+// A dialog to the window system, so that it is told the owner.
+VNArEditor::VNArEditor(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("VNArEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -192,6 +195,7 @@ void VNArEditor::buildControls()
     connect(m_combo2, &QComboBox::textActivated, this, &VNArEditor::sizeChosen);
     top->addWidget(m_combo2);
     addButtons(top, {{"Shape1", "Color", std::bind_front(&VNArEditor::chooseColor, this), 915}});
+    findChild<QPushButton *>(QStringLiteral("Shape1"))->setDefault(true);
 
     auto styleBox = [&](const char *name, const QString &caption, void (VNArEditor::*action)(),
                         void (QFont::*style)(bool)) {
@@ -577,12 +581,8 @@ bool VNArEditor::keyDown(QKeyEvent *event)
             pasteVerse();
             return true;
         }
-        if (auto *button = qobject_cast<QPushButton *>(focus)) {
-            button->click();
-            return true;
-        }
     }
-    return false;
+    return pressDefaultButton(this, event);
 }
 
 bool VNArEditor::eventFilter(QObject *watched, QEvent *event)

@@ -37,6 +37,8 @@ QPlainTextEdit *makeBox(QWidget *parent, const char *name, double points, bool b
 {
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
+    // Tab moves on, as in the program's other text boxes; a pasted tab stays in the note.
+    box->setTabChangesFocus(true);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -1,6 +1,7 @@
 #include "frmGem.h"
 
 #include "ColourTheme.h"
+#include "DefaultButton.h"
 #include "DialogService.h"
 #include "GemCalculator.h"
 #include "GemLetters.h"
@@ -13,6 +14,7 @@
 #include "frmGemHelp.h"
 #include "frmNum19.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -387,11 +389,16 @@ void frmGem::keyClicked(int index)
 
 bool frmGem::windowKey(QObject *, QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_F1) {
+        // The tutorial, through the main window's launcher as its own F1 opens it.
+        if (Velnora2 *main = currentMainWindow()) {
+            if (auto *tutorial = main->findChild<QAction *>(QStringLiteral("mnuTut")))
+                tutorial->trigger();
+        }
+        return true;
+    }
     // "Get Arabic Expression" is the window's default button.
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return false;
-    m_command10->click();
-    return true;
+    return pressDefaultButton(this, event);
 }
 
 bool frmGem::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "ColourTheme.h"
 #include "DataControl.h"
+#include "DefaultButton.h"
 #include "DesignLook.h"
 #include "DialogService.h"
 #include "LanguageConnection.h"
@@ -185,13 +186,10 @@ void frmNOO::Command1_Click()
     m_rtf->setText(occurrenceReport(searchText, count));
 }
 
-bool frmNOO::windowKey(QObject *receiver, QKeyEvent *event)
+bool frmNOO::windowKey(QObject *, QKeyEvent *event)
 {
     // "Count" is the window's default button; the report box takes its own line breaks.
-    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) || receiver == m_rtf)
-        return false;
-    Command1_Click();
-    return true;
+    return pressDefaultButton(this, event);
 }
 
 } // namespace velnora

@@ -5,6 +5,7 @@
 #include "ColourTheme.h"
 #include "CopyRtfAndText.h"
 #include "DataControl.h"
+#include "DefaultButton.h"
 #include "DesignLook.h"
 #include "DialogService.h"
 #include "GoToSelectedVerse.h"
@@ -431,7 +432,7 @@ bool frmPFile::windowKey(QKeyEvent *event)
         else if (focus == m_eVerse)
             next = m_viewVerses;
         if (!next)
-            return false;
+            return pressDefaultButton(this, event);
         next->setFocus();
         return true;
     }

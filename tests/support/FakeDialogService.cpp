@@ -53,7 +53,7 @@ QStringList FakeDialogService::messageTexts() const
 }
 
 Answer FakeDialogService::showMessage(const QString &text, const QString &title, MessageIcon icon,
-                                      MessageButtons buttons, QWidget *)
+                                      MessageButtons buttons, QWidget *parent)
 {
     Answer answer = firstButton(buttons);
     if (!answers.isEmpty())
@@ -70,6 +70,7 @@ Answer FakeDialogService::showMessage(const QString &text, const QString &title,
     call.icon = icon;
     call.buttons = buttons;
     call.answer = answer;
+    call.parent = parent;
     calls.append(call);
     return answer;
 }

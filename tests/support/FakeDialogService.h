@@ -4,7 +4,9 @@
 #include "ServiceSlot.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 
@@ -38,6 +40,7 @@ public:
         bool selectionPreset = false;
         qint32 defaultColor = 0;    // colour pickers
         Answer answer = Answer::Ok; // what a message box answered
+        QPointer<QWidget> parent;   // the widget a message box was asked for
     };
 
     FakeDialogService();

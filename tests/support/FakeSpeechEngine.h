@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 namespace velnora::test {
 
 // A speech engine for tests: records what it is asked to speak and every stop, with voices
@@ -38,14 +41,25 @@ public:
         m_pitch = value;
         return true;
     }
-    bool speak(const QString &text) override
+    bool speak(const QString &text, std::function<void(const QString &why)> failed) override
     {
         if (!available)
             return false;
         spoken.append(text);
+        m_failed = std::move(failed);
         return true;
     }
-    void stop() override { ++stops; }
+    void stop() override
+    {
+        ++stops;
+        m_failed = nullptr;
+    }
+    // The reading now going on ends in the engine's error state, for the reason given.
+    void failReading(const QString &why)
+    {
+        if (auto failed = std::exchange(m_failed, nullptr))
+            failed(why);
+    }
 
     bool available = true;
     // Selecting a voice and setting speed or pitch fail, as with a broken engine.
@@ -56,6 +70,7 @@ public:
     int stops = 0;
 
 private:
+    std::function<void(const QString &why)> m_failed;
     int m_speed = defaultSpeed;
     int m_pitch = defaultPitch;
     ScopedService<SpeechEngine> m_inPlace{this};

@@ -12,7 +12,7 @@ namespace velnora::test {
 class FakeUrlOpener : public UrlOpener
 {
 public:
-    bool open(const QUrl &url) override
+    bool open(const QUrl &url, std::function<void()>) override
     {
         opened.append(url);
         return succeed;

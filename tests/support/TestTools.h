@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QVariantList>
+#include <QWidget>
+#include <QWindow>
 
 namespace velnora::test {
 
@@ -30,6 +32,14 @@ inline QVariant languageValue(const QString &sql)
                                  databasePassword()))
         return {};
     return db.scalar(sql);
+}
+
+// Marks the first-use build as done: the build marker "css" grows past 1500 bytes.
+inline bool markFirstUseBuilt()
+{
+    QFile css(installationPath(QStringLiteral("css")));
+    return css.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           css.write(QByteArray(2500, 'x')) == 2500;
 }
 
 // Lets queued notifications (a page finished loading) and deferred deletions run.
@@ -72,6 +82,22 @@ inline QString unrtfHtml(const QString &rtfFile)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The owner a window's platform tells the window manager about: the X11 platform names the
+// transient parent only for dialogs and tool windows, so a plain window has none.
+inline QWindow *ownerAsTold(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    if (!handle)
+        return nullptr;
+    switch (window->windowType()) {
+    case Qt::Dialog:
+    case Qt::Tool:
+        return handle->transientParent();
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace velnora::test

@@ -3,16 +3,20 @@
 #include "FakeDialogService.h"
 #include "QtDialogService.h"
 #include "ScopeGuards.h"
+#include "UrlOpener.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <stdexcept>
@@ -148,6 +152,102 @@ private Q_SLOTS:
                  expected);
         QCOMPARE(title, QStringLiteral("Velnora"));
         QCOMPARE(text, QStringLiteral("Sura and/or Verse does not exist."));
+    }
+
+    // A box is centred on the window it speaks for: the asking control's window, or the
+    // active window when the asking control's window is hidden or nobody asked.
+    void qtBoxCentredOnItsWindow_data()
+    {
+        QTest::addColumn<bool>("askedByHiddenWindow");
+        QTest::newRow("a control of a hidden window asks") << true;
+        QTest::newRow("nobody asks") << false;
+    }
+    void qtBoxCentredOnItsWindow()
+    {
+        QFETCH(bool, askedByHiddenWindow);
+        QWidget active;
+        active.setGeometry(420, 300, 360, 260);
+        active.show();
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        QWidget hidden;
+        auto *control = new QWidget(&hidden);
+        QPoint offset;
+        QWidget *owner = nullptr;
+        whenModalShows([&](QWidget *modal) {
+            owner = modal->parentWidget();
+            offset = modal->frameGeometry().center() - active.frameGeometry().center();
+            modal->close();
+        });
+        dialogs().information(QStringLiteral("Wrong Verse Number"), QString(),
+                              askedByHiddenWindow ? control : nullptr);
+        QCOMPARE(owner, &active);
+        QVERIFY2(offset.manhattanLength() <= 8,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    // The desktop's opener is watched while the program goes on: when xdg-open ends in
+    // failure (3: no program for the address) or is missing, the reader is told in a box of
+    // the window that asked.
+    void desktopOpenerFailureIsTold_data()
+    {
+        QTest::addColumn<int>("exitCode"); // -1: no xdg-open
+        QTest::addColumn<bool>("told");
+        QTest::newRow("xdg-open finds no browser") << 3 << true;
+        QTest::newRow("xdg-open takes it") << 0 << false;
+        QTest::newRow("no xdg-open") << -1 << true;
+    }
+    void desktopOpenerFailureIsTold()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, told);
+        QTemporaryDir bin;
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QFile sign(bin.filePath(QStringLiteral("asked")));
+        if (exitCode >= 0) {
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\nsleep 0.3\nexit %2\n")
+                             .arg(sign.fileName())
+                             .arg(exitCode)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        struct PathBack
+        {
+            QByteArray path;
+            ~PathBack() { qputenv("PATH", path); }
+        } back{path};
+
+        test::FakeDialogService fake;
+        QWidget asker;
+        asker.show();
+        const QUrl address(QStringLiteral("https://velnora.example/register"));
+        const bool taken = openAddress(address, &asker);
+        QCOMPARE(taken, exitCode >= 0);
+        if (exitCode >= 0) {
+            // The program goes on while the opener runs.
+            QVERIFY(fake.calls.isEmpty());
+            QTRY_VERIFY(sign.exists());
+            QVERIFY(sign.open(QIODevice::ReadOnly));
+            QCOMPARE(sign.readAll().trimmed(), QByteArray("https://velnora.example/register"));
+        }
+        if (!told) {
+            QTest::qWait(800);
+            QVERIFY(fake.calls.isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(fake.calls.size(), 1, 5000);
+        QCOMPARE(fake.last().text,
+                 QStringLiteral("The address https://velnora.example/register could not be "
+                                "opened: no web browser or mail program took it. You can open "
+                                "it yourself in the program of your choice."));
+        QCOMPARE(fake.last().icon, MessageIcon::Exclamation);
+        QCOMPARE(fake.last().parent.data(), &asker);
+        QTest::qWait(500);
+        QCOMPARE(fake.calls.size(), 1);
     }
 
     void qtInputBox()

@@ -327,6 +327,36 @@ private Q_SLOTS:
         QVERIFY(m_app->dialogs.messageTexts().isEmpty());
     }
 
+    // Enter runs the default button "OK" from the file box and from the options; a focused
+    // button is pressed itself.
+    void enterRunsTheOperation_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("file box") << "txtFile" << QStringList{"File does not exists"} << true;
+        QTest::newRow("option") << "Option1" << QStringList{"File does not exists"} << true;
+        QTest::newRow("focused Cancel") << "Command3" << QStringList() << false;
+    }
+    void enterRunsTheOperation()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, shown);
+        m_backup->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_backup));
+        child<QRadioButton>(m_backup, "Option1")->setChecked(true);
+        auto *file = child<QLineEdit>(m_backup, "txtFile");
+        file->clear();
+        file->setFocus();
+        QTest::keyClicks(file, m_app->homePath() + QStringLiteral("/none.mdb"));
+        QWidget *control = m_backup->findChild<QWidget *>(focus);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        QCOMPARE(m_app->dialogs.messageTexts(), messages);
+        QCOMPARE(m_backup->isVisible(), shown);
+    }
+
     void cancelAndEscHide()
     {
         const QPoint offset =

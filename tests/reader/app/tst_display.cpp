@@ -133,6 +133,7 @@ private Q_SLOTS:
     void versesPerPageOnApply_data();
     void versesPerPageOnApply();
     void okRefusesAHighlightLikeTheTheme();
+    void applyKeepsTheFocusOkGivesItBack();
     void resetFillsDefaultsAndSavesNothing();
     void languageChange();
     void colourButtons_data();
@@ -520,6 +521,31 @@ void DisplayTest::cancelAndEscapeChangeNothingElsewhere()
         QVERIFY(qobject_cast<QCheckBox *>(changed)->isChecked());
     click(settings, "Command3");
     QVERIFY(storedValues() != before);
+}
+
+// After Apply the window keeps the focus, so that Esc closes it and asks nothing; after OK
+// the main window has it.
+void DisplayTest::applyKeepsTheFocusOkGivesItBack()
+{
+    disform *settings = openSettings();
+    QVERIFY(settings);
+    QVERIFY(QTest::qWaitForWindowActive(settings));
+    click(settings, "Command3");
+    // The activation a window asks for arrives through the event loop.
+    QTest::qWait(100);
+    QCOMPARE(QApplication::activeWindow(), settings);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == settings);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(settings->isHidden());
+    QVERIFY(m_app->dialogs.calls.isEmpty());
+
+    QVERIFY(openSettings());
+    QVERIFY(QTest::qWaitForWindowActive(settings));
+    click(settings, "Command1");
+    QVERIFY(settings->isHidden());
+    QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    QVERIFY(m_app->dialogs.calls.isEmpty());
 }
 
 void DisplayTest::versesPerPageOnApply_data()

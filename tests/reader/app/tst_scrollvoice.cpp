@@ -76,6 +76,7 @@ private Q_SLOTS:
     void automaticReading();
     void voicePropertiesFallBack();
     void voiceWithoutAnEngineSaysSo();
+    void failingVoiceIsToldOnce();
     void realSynthesis();
 };
 
@@ -333,6 +334,43 @@ void ScrollAndVoiceTest::voiceWithoutAnEngineSaysSo()
     QCOMPARE(properties.SpeedValue()->text(), QStringLiteral("170"));
 }
 
+// An engine that reports itself ready and then ends the reading in its error state (no sound
+// server): the reader is told once, with the reason; the automatic reading of later pages
+// adds no box, the next voice command may tell it again.
+void ScrollAndVoiceTest::failingVoiceIsToldOnce()
+{
+    AppFixture app;
+    QVERIFY(installAddOn(app));
+    Velnora2 *window = app.openFirstMainWindow();
+    window->findChild<QAction *>(QStringLiteral("mnuRD"))->trigger();
+    QCOMPARE(app.speech.spoken.size(), 1);
+    QVERIFY(app.dialogs.calls.isEmpty());
+    app.speech.failReading(QStringLiteral("No sound server is running."));
+    app.speech.failReading(QStringLiteral("No sound server is running."));
+    QCOMPARE(app.dialogs.messageTexts(),
+             QStringList{"The voice could not be played: No sound server is running."});
+    QCOMPARE(app.dialogs.last().icon, MessageIcon::Exclamation);
+    QCOMPARE(app.dialogs.last().parent.data(), window);
+
+    window->setReadAloudAll(true);
+    goTo(2, 4);
+    QVERIFY(app.speech.spoken.size() > 1);
+    app.speech.failReading(QStringLiteral("No sound server is running."));
+    QCOMPARE(app.dialogs.calls.size(), 1);
+
+    // A reading that is stopped is not reported.
+    window->findChild<QAction *>(QStringLiteral("mnuRD"))->trigger();
+    window->findChild<QAction *>(QStringLiteral("mnuSR"))->trigger();
+    app.speech.failReading(QStringLiteral("No sound server is running."));
+    QCOMPARE(app.dialogs.calls.size(), 1);
+
+    window->findChild<QAction *>(QStringLiteral("mnuRD"))->trigger();
+    app.speech.failReading(QStringLiteral("Audio device error"));
+    QCOMPARE(app.dialogs.calls.size(), 2);
+    QCOMPARE(app.dialogs.last().text,
+             QStringLiteral("The voice could not be played: Audio device error"));
+}
+
 void ScrollAndVoiceTest::realSynthesis()
 {
     QtSpeechEngine engine;
@@ -342,11 +380,19 @@ void ScrollAndVoiceTest::realSynthesis()
     QVERIFY(engine.setSpeed(SpeechEngine::maximumSpeed));
     QVERIFY(engine.setPitch(SpeechEngine::defaultPitch));
     QVERIFY(!engine.setSpeed(SpeechEngine::maximumSpeed + 1));
-    QVERIFY(engine.speak(QStringLiteral("peace")));
-    QTest::qWait(200);
-    if (!engine.errorText().isEmpty())
-        QSKIP(qPrintable(QStringLiteral("The speech engine cannot speak here: ") +
-                         engine.errorText()));
+    QStringList failures;
+    QVERIFY(engine.speak(QStringLiteral("peace"),
+                         [&failures](const QString &why) { failures.append(why); }));
+    QTest::qWait(500);
+    if (!engine.errorText().isEmpty()) {
+        // A reading that ends in the error state (no sound server here) is reported once,
+        // with a reason.
+        QCOMPARE(failures.size(), 1);
+        QVERIFY(!failures.first().isEmpty());
+        QSKIP(
+            qPrintable(QStringLiteral("The speech engine cannot speak here: ") + failures.first()));
+    }
+    QVERIFY(failures.isEmpty());
     engine.stop();
     QVERIFY(!engine.isSpeaking() || engine.errorText().isEmpty());
 }

@@ -173,10 +173,7 @@ void ResultsCommandsTest::initTestCase()
     installSearchWindows();
     installStudyWindows();
     m_app = std::make_unique<AppFixture>();
-    QFile css(installationPath(QStringLiteral("css")));
-    QVERIFY(css.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    css.write(QByteArray(2500, 'x'));
-    css.close();
+    QVERIFY(markFirstUseBuilt());
 
     const QString verse = QStringLiteral("[5:3] The zebrafinch sang of god's making.");
     QVERIFY(
@@ -429,7 +426,7 @@ void ResultsCommandsTest::footnotesOfTheSelectedVerse()
     QVERIFY(m_app->dialogs.calls.isEmpty());
     QVERIFY(notes && notes->isVisible());
     QCOMPARE(notes->windowTitle(), QStringLiteral("Footnotes"));
-    QCOMPARE(notes->windowHandle()->transientParent(), m_results->windowHandle());
+    QCOMPARE(ownerAsTold(notes), m_results->windowHandle());
     for (const char *hidden : {"Text1", "Text2", "Command1", "Command2", "Command3"})
         QVERIFY2(child<QWidget>(notes, hidden)->isHidden(), hidden);
     auto *footnote = child<QPlainTextEdit>(notes, "Text3");
@@ -496,7 +493,7 @@ void ResultsCommandsTest::jumpToVerse()
     jump->hide();
     trigger("mnuJumptoVerse");
     QVERIFY(jump->isVisible());
-    QCOMPARE(jump->windowHandle()->transientParent(), m_window->windowHandle());
+    QCOMPARE(ownerAsTold(jump), m_window->windowHandle());
     jump->hide();
 }
 
@@ -606,7 +603,7 @@ void ResultsCommandsTest::pastesIntoTheRealEditor()
     QTest::mouseClick(child<QPushButton>(m_results, "pae3"), Qt::LeftButton);
     VNArEditor *editor = existingSingleWindow<VNArEditor>();
     QVERIFY(editor && editor->isVisible());
-    QCOMPARE(editor->windowHandle()->transientParent(), m_window->windowHandle());
+    QCOMPARE(ownerAsTold(editor), m_window->windowHandle());
     // The RTF entry brings its own paragraph end.
     QCOMPARE(editor->rtf()->text(),
              QStringLiteral("\r\nZebrafinch one\r\n\r\nFinch: a zebrafinch in bold\r\n\r\n\r\n"
@@ -646,7 +643,7 @@ void ResultsCommandsTest::openSelectedCopiesThePage()
     QVERIFY2(m_app->dialogs.calls.isEmpty(), qPrintable(m_app->dialogs.messageTexts().join(u'|')));
     VNArEditor *editor = existingSingleWindow<VNArEditor>();
     QVERIFY(editor && editor->isVisible());
-    QCOMPARE(editor->windowHandle()->transientParent(), m_window->windowHandle());
+    QCOMPARE(ownerAsTold(editor), m_window->windowHandle());
     if (file.endsWith(QLatin1String(".htm"))) {
         const QString expected = pageText(file);
         QVERIFY(expected.size() > 40);

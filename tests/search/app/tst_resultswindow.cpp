@@ -15,6 +15,7 @@
 #include "SearchOutcome.h"
 #include "SearchResults.h"
 #include "SearchWindows.h"
+#include "TestTools.h"
 #include "Transaction.h"
 #include "VNSearch.h"
 #include "VNSearch22.h"
@@ -291,11 +292,7 @@ void ResultsWindowTest::initTestCase()
 {
     installSearchWindows();
     m_app = new AppFixture;
-    // The first-use build has run.
-    QFile css(installationPath(QStringLiteral("css")));
-    QVERIFY(css.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    css.write(QByteArray(2500, 'x'));
-    css.close();
+    QVERIFY(markFirstUseBuilt());
     m_window = m_app->openFirstMainWindow();
     QVERIFY(m_window);
     m_fixture = new Fixture;
@@ -774,7 +771,7 @@ void ResultsWindowTest::placement()
     VNSearch22 *window = open({QStringLiteral("onehit")});
     QCOMPARE(window->frameGeometry().topLeft(), m_window->frameGeometry().topLeft());
     QVERIFY(window->windowTitle() == QStringLiteral("Quran Search Results - onehit"));
-    QCOMPARE(window->windowHandle()->transientParent(), m_window->windowHandle());
+    QCOMPARE(ownerAsTold(window), m_window->windowHandle());
 
     // With the main window maximised: its offsets plus half the shared dialog's place.
     m_window->showMaximized();

@@ -100,10 +100,7 @@ void WordGroupsTest::init()
 {
     m_app = std::make_unique<AppFixture>();
     // The first-use build is done, so the search runs.
-    QFile css(installationPath(QStringLiteral("css")));
-    QVERIFY(css.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    css.write(QByteArray(2500, 'x'));
-    css.close();
+    QVERIFY(markFirstUseBuilt());
     QVERIFY(execLanguage(QStringLiteral("update SimWords set Similar4='Sustainer' where "
                                         "\"Word/Phrase\"='GOD'")));
     m_window = m_app->openFirstMainWindow();

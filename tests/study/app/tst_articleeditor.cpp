@@ -149,6 +149,7 @@ private Q_SLOTS:
     void handsTheSelectionOn();
     void otherWindowsPasteIntoIt();
     void indexCollectionPastesIntoIt();
+    void enterPressesTheDefaultButton();
 
 private:
     VNArEditor *openEditor(const QString &text = {});
@@ -1323,6 +1324,35 @@ void ArticleEditorTest::indexCollectionPastesIntoIt()
     QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\[\\d+:\\d+\\]"))), verses);
     QVERIFY(!text.contains(QLatin1Char('\\')));
     QVERIFY(e->changed());
+}
+
+// "Color" is the window's default button: Enter with no control to take it opens the colour
+// picker; a focused button is pressed itself; the article keeps its line breaks.
+void ArticleEditorTest::enterPressesTheDefaultButton()
+{
+    VNArEditor *e = openEditor(QStringLiteral("one two"));
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    m_app->dialogs.colors = {-1};
+    if (QWidget *focus = e->focusWidget())
+        focus->clearFocus();
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(m_app->dialogs.calls.size(), 1);
+    QCOMPARE(m_app->dialogs.last().kind, FakeDialogService::Kind::ColorPicker);
+
+    m_app->dialogs.clear();
+    e->rtf()->select(0, 3);
+    auto *bold = control<QPushButton>(e, "Command4");
+    bold->setFocus();
+    QTest::keyClick(bold, Qt::Key_Return);
+    QVERIFY(bold->isChecked());
+    QVERIFY(m_app->dialogs.calls.isEmpty());
+
+    e->rtf()->setFocus();
+    e->rtf()->select(7, 0);
+    QTest::keyClick(e->rtf(), Qt::Key_Return);
+    QVERIFY(m_app->dialogs.calls.isEmpty());
+    QCOMPARE(e->rtf()->text(), QStringLiteral("one two\r\n"));
 }
 
 QTEST_MAIN(ArticleEditorTest)

@@ -19,6 +19,7 @@
 #include "SmallFileSystem.h"
 #include "StudyHooks.h"
 #include "StudyWindows.h"
+#include "TestTools.h"
 #include "ThemedWindows.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
@@ -187,6 +188,7 @@ private Q_SLOTS:
     void storedNumberThatCannotBeRead();
     void pasteAndCopy();
     void detailsOfStoredNumbers();
+    void calculatorF1OpensTheTutorial();
     void defaultInstanceAndHooks();
     void longNumbers();
 
@@ -251,7 +253,7 @@ void TestCountingWindows::calculatorShowsArabic()
 {
     frmGem *gem = calculator();
     QCOMPARE(gem->windowTitle(), u"Gematrical Value Calculator"_s);
-    QCOMPARE(gem->windowHandle()->transientParent(), m_main->windowHandle());
+    QCOMPARE(ownerAsTold(gem), m_main->windowHandle());
     auto *rtf = child<QLineEdit>(gem, u"rtf"_s);
     auto *key = child<QLabel>(gem, u"Char(0)"_s);
     for (QWidget *box : {static_cast<QWidget *>(rtf), child<QWidget>(gem, u"rText"_s),
@@ -473,7 +475,7 @@ void TestCountingWindows::valueStringsOpenDivisionWindows()
     QVERIFY(windows.contains(numbered));
     QVERIFY(windows.contains(letterWise));
     for (frmNum19 *w : windows) {
-        QCOMPARE(w->windowHandle()->transientParent(), m_main->windowHandle());
+        QCOMPARE(ownerAsTold(w), m_main->windowHandle());
         // Nothing is divided until the reader asks.
         QVERIFY(child<RichTextBox>(w, u"rtf1"_s)->text().isEmpty());
     }
@@ -554,7 +556,7 @@ void TestCountingWindows::helpWindow()
     frmGemHelp *help = existingSingleWindow<frmGemHelp>();
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->windowTitle(), u"Gematrical Value & English Equivalent Help"_s);
-    QCOMPARE(help->windowHandle()->transientParent(), gem->windowHandle());
+    QCOMPARE(ownerAsTold(help), gem->windowHandle());
     auto *first = child<QTableWidget>(help, u"Picture1"_s);
     auto *second = child<QTableWidget>(help, u"Picture2"_s);
     QCOMPARE(first->columnCount(), 14);
@@ -798,10 +800,31 @@ void TestCountingWindows::detailsOfStoredNumbers()
     QVERIFY(browser && browser->isVisible());
     QCOMPARE(browser->windowTitle(), u"Details of Pre-Existing Numbers"_s);
     QCOMPARE(browser->cboAddress()->currentText(), u"Details of Pre-Existing Numbers"_s);
-    QCOMPARE(browser->windowHandle()->transientParent(), m_main->windowHandle());
+    QCOMPARE(ownerAsTold(browser), m_main->windowHandle());
     QTRY_COMPARE(QFileInfo(browser->brwWebBrowser()->locationUrl().toLocalFile()).fileName(),
                  u"Numbers.htm"_s);
     QVERIFY(browser->brwWebBrowser()->pageText().contains(u"Numbers"_s));
+}
+
+// F1 in the calculator, from its expression box or the window, opens the tutorial as F1 in
+// the main window does.
+void TestCountingWindows::calculatorF1OpensTheTutorial()
+{
+    frmGem *gem = calculator();
+    for (QWidget *target :
+         {static_cast<QWidget *>(child<QLineEdit>(gem, u"rtf"_s)), static_cast<QWidget *>(gem)}) {
+        if (frmBrowser *shown = existingSingleWindow<frmBrowser>())
+            shown->hide();
+        QTest::keyClick(target, Qt::Key_F1);
+        frmBrowser *browser = existingSingleWindow<frmBrowser>();
+        QVERIFY(browser && browser->isVisible());
+        QCOMPARE(browser->windowTitle(), u"Tutorial"_s);
+        QCOMPARE(currentMainWindow(), m_main);
+        QCOMPARE(ownerAsTold(browser), m_main->windowHandle());
+        QTRY_COMPARE(QFileInfo(browser->brwWebBrowser()->locationUrl().toLocalFile()).fileName(),
+                     u"Help.htm"_s);
+    }
+    QVERIFY(m_app->dialogs.calls.isEmpty());
 }
 
 void TestCountingWindows::defaultInstanceAndHooks()
@@ -809,7 +832,7 @@ void TestCountingWindows::defaultInstanceAndHooks()
     divideSelectedNumber(u" 1  102 2  66 3  329 4  289"_s);
     frmNum19 *w = existingSingleWindow<frmNum19>();
     QVERIFY(w && w->isVisible());
-    QCOMPARE(w->windowHandle()->transientParent(), m_main->windowHandle());
+    QCOMPARE(ownerAsTold(w), m_main->windowHandle());
     QCOMPARE(child<RichTextBox>(w, u"RichTextBox1"_s)->text(),
              u"The no. of digits is 15 - NOT a multiple of 19."_s);
     QVERIFY(child<RichTextBox>(w, u"rtf1"_s)->text().startsWith(u"This number IS a multiple"_s));

@@ -248,6 +248,27 @@ private Q_SLOTS:
         QCOMPARE(label(m_export, "eMax"), QStringLiteral("verses 7"));
     }
 
+    // The Enter walk ends on "View Verses", which Enter then presses.
+    void enterOnViewVersesLaysOutTheRange()
+    {
+        m_export->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_export));
+        const char *names[] = {"bSura", "bVerse", "eSura", "eVerse"};
+        const char *values[] = {"1", "1", "1", "2"};
+        box(m_export, "bSura")->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(QApplication::focusWidget(), box(m_export, names[i]));
+            QTest::keyClicks(QApplication::focusWidget(), values[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command5"));
+        QVERIFY(m_export->rtf()->text().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const QString text = m_export->rtf()->text();
+        QVERIFY2(text.contains(QStringLiteral("[1:1] In the name")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("[1:2] ")), qPrintable(text));
+    }
+
     void saveToFile_data()
     {
         QTest::addColumn<QString>("path");

@@ -14,6 +14,8 @@
 #include "frmJLoc.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -399,6 +401,28 @@ private Q_SLOTS:
         QVERIFY(notesDialog());
         QVERIFY(notesDialog() != dialog);
         QCOMPARE(notesDialog()->mode(), NotesMode::VerseNote);
+    }
+
+    // Tab moves the focus out of the note and leaves no tab in it; a pasted tab stays.
+    void tabMovesTheFocus()
+    {
+        QTest::keyClick(m_window->Msg2(), Qt::Key_F11);
+        VNYNotes *dialog = notesDialog();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QPlainTextEdit *note = dialog->Text1();
+        note->setPlainText(QStringLiteral("patience"));
+        note->setFocus();
+        note->moveCursor(QTextCursor::End);
+        QTest::keyClick(note, Qt::Key_Tab);
+        QCOMPARE(note->toPlainText(), QStringLiteral("patience"));
+        QVERIFY(!note->hasFocus());
+
+        note->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("\tand mercy"));
+        QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(note->toPlainText(), QStringLiteral("patience\tand mercy"));
+        dialog->hide();
     }
 
     // F10 puts the note box's text on the clipboard in every mode.
