@@ -110,6 +110,8 @@ private:
         m_shift = m_documentShift = 0;
         m_scanned = m_breaks = 0;
         m_replaced = m_changedElsewhere = false;
+        // What follows an edit made elsewhere is a step of its own to undo.
+        m_joined = false;
     }
 
     // A text position in the copy as a document position there: a paragraph or line break
