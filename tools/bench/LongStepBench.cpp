@@ -198,8 +198,11 @@ QList<BenchRow> measureLongSteps(const BenchInstallation &installation, int repe
         find->showFor(editor);
         find->cboFind()->setEditText(QStringLiteral("the"));
         find->cboReplace()->setEditText(QStringLiteral("THE"));
-        const Answering replaced = runAnswering([&] { find->replaceAll(); });
-        editor->rtf()->document()->documentLayout()->documentSize();
+        // With the article laid out afresh at its end, as the reference is.
+        const Answering replaced = runAnswering([&] {
+            find->replaceAll();
+            editor->rtf()->document()->documentLayout()->documentSize();
+        });
         replace.samples.append(replaced.totalMs);
         replacements = replacedCount(reader.messages());
         QTextDocument plain;
