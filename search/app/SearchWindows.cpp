@@ -21,6 +21,7 @@ VNSearch *sharedSearchDialog()
 VNSearch *openSearchDialog(Velnora2 *owner)
 {
     auto *dialog = new VNSearch();
+    dialog->releaseWhenDone();
     dialog->get_settings();
     dialog->setWindowTitle(dialog->windowTitle() + QStringLiteral(" - New Search Window"));
     if (owner && owner->windowState() == Qt::WindowNoState)

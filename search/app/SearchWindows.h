@@ -16,7 +16,8 @@ VNSearch *sharedSearchDialog();
 
 // "Search (F2)": a new search dialog, loaded from the settings and shown modeless with
 // the main window as owner, at the main window's top-left corner while that window is in
-// its normal state.
+// its normal state. It is released once its search is over and its results windows are
+// closed.
 VNSearch *openSearchDialog(Velnora2 *owner);
 
 // "&Search Selected Word/Phrase": the shared dialog, preset for the text, searches it.

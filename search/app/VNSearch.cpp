@@ -435,16 +435,30 @@ void VNSearch::focusMainWindow()
     }
 }
 
+void VNSearch::releaseWhenDone()
+{
+    m_releaseWhenDone = true;
+}
+
+void VNSearch::releaseIfDone()
+{
+    if (m_releaseWhenDone && isHidden() && !m_searching && !m_results &&
+        m_comprehensiveWindow.isNull())
+        deleteLater();
+}
+
 void VNSearch::reject()
 {
     hide();
     focusMainWindow();
+    releaseIfDone();
 }
 
 void VNSearch::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);
     focusMainWindow();
+    releaseIfDone();
 }
 
 } // namespace velnora

@@ -34,10 +34,10 @@ class VNSearch22;
 // their own, to the current main window, or to the comprehensive search.
 //
 // Any number of dialogs exist: one per "Search (F2)" and "More Search", hidden for good
-// after their search, and the program-wide sharedSearchDialog(), never shown, through
-// which a selection is searched. The option rules, the settings and the driver live in
-// VNSearch.cpp, VNSearchSettings.cpp and VNSearchDriver.cpp, the comprehensive search in
-// VNSearchComprehensive.cpp.
+// after their search and released once their results windows are closed, and the
+// program-wide sharedSearchDialog(), never shown, through which a selection is searched.
+// The option rules, the settings and the driver live in VNSearch.cpp, VNSearchSettings.cpp
+// and VNSearchDriver.cpp, the comprehensive search in VNSearchComprehensive.cpp.
 class VNSearch : public QDialog
 {
     Q_OBJECT
@@ -55,6 +55,9 @@ public:
     void initialize();
     // Ticks Verses, Subtitles and Footnotes and hides the dialog.
     void me_hide();
+    // A dialog that is never shown again once hidden ("Search (F2)", "More Search"): it
+    // goes when it is hidden with no search running and no results window of its own open.
+    void releaseWhenDone();
     // Places a results window: the current main window's cascade offsets plus half the
     // position of the shared dialog.
     void resizeVNSearch2(QWidget *resultsWindow) const;
@@ -141,9 +144,10 @@ private:
     SearchPlan plan(const SettledForm &settled);
     void finish(const QString &query);
     // The hits belong to the window that shows them: once it is gone, the dialog, which
-    // lives on hidden, lets them and its connection go.
+    // lives on hidden (the shared one) or goes too, lets them and its connection go.
     void releaseResultsWith(QObject *window, const std::shared_ptr<SearchResults> &results);
     void connectLanguage();
+    void releaseIfDone();
 
     QComboBox *m_txtSearch = nullptr;
     QPushButton *m_cmdSearch = nullptr;
@@ -190,6 +194,7 @@ private:
     // A search lets the program answer the reader while it fills a long pane; another
     // search asked for meanwhile is not started inside it.
     bool m_searching = false;
+    bool m_releaseWhenDone = false;
     // The query after the clean-up of the last search, given back to the box at its end.
     QString m_keptQuery;
     SuraScope m_scope;

@@ -51,7 +51,9 @@ VNSearch22 *VNSearch::Search_Adv(const SearchRequest &request, int blockSize)
         follow = m_fillProgress(window);
     } else {
         // The dialog shows while the pane is filled; its results window comes after.
-        const auto shown = std::make_shared<FillProgress>(this);
+        const auto shown =
+            std::make_shared<FillProgress>(this, QStringLiteral("Comprehensive Search"),
+                                           QStringLiteral("Putting the matching verses together…"));
         follow = [shown](int written, int total) {
             return shown->step(written, total);
         };

@@ -68,7 +68,9 @@ SearchPlan VNSearch::plan(const SettledForm &settled)
 
 void VNSearch::releaseResultsWith(QObject *window, const std::shared_ptr<SearchResults> &results)
 {
-    connect(window, &QObject::destroyed, this, [this, shown = results.get()] {
+    connect(window, &QObject::destroyed, this, [this, window, shown = results.get()] {
+        if (static_cast<QObject *>(m_comprehensiveWindow.data()) == window)
+            m_comprehensiveWindow.clear();
         if (m_results.get() == shown) {
             m_results.reset();
             // The next search connects again.
@@ -77,6 +79,7 @@ void VNSearch::releaseResultsWith(QObject *window, const std::shared_ptr<SearchR
         }
         if (m_lastSearch.results.get() == shown)
             m_lastSearch.results.reset();
+        releaseIfDone();
     });
 }
 
@@ -102,7 +105,10 @@ SearchOutcome VNSearch::RunSearch()
     if (m_searching)
         return {};
     m_searching = true;
-    const auto searched = qScopeGuard([this] { m_searching = false; });
+    const auto searched = qScopeGuard([this] {
+        m_searching = false;
+        releaseIfDone();
+    });
     m_lastSearch = runSearch();
     return m_lastSearch;
 }

@@ -29,13 +29,15 @@ namespace velnora {
 
 namespace {
 
-// Puts plain text into a box. The document's own plain-text load lays the paragraphs out
-// once; an insertion through a cursor takes seconds for millions of characters.
+// Puts plain text into a box. The box's own plain-text load lays the paragraphs out once
+// (an insertion through a cursor takes seconds for millions of characters) and leaves the
+// caret at the start: behind the text, its first blink would lay the whole text out to find
+// where to draw it.
 void setPlainContent(RichTextBox *box, const QString &text)
 {
     QString lines = inDisplayLines(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    box->document()->setPlainText(lines);
+    box->setPlainText(lines);
 }
 
 RichTextBox *makeBox(QWidget *parent, const char *name, const QString &tip)
@@ -264,7 +266,6 @@ void frmNum19::pastePlain()
     const QString text = m_rtf->text();
     const int start = m_rtf->selStart();
     const QString plain = text.left(start) + pasted + text.mid(start + m_rtf->selLength());
-    clipboard().setText(plain);
     setNumber(plain);
     // The caret follows the paste; in a long number it stays at the start, since moving it
     // far would lay the whole text out at once to show the caret.

@@ -44,7 +44,8 @@ private:
     void loadNumber(const QString &name);
     void showDetails();
     void clearAll();
-    // Ctrl+V in the number box: the paste, then the box holds its plain text only.
+    // Ctrl+V in the number box: the clipboard read and its text pasted as plain text; what the
+    // user copied stays on the clipboard.
     void pastePlain();
 
     RichTextBox *m_rtf = nullptr;

@@ -8,6 +8,7 @@
 #include "DefaultButton.h"
 #include "DesignLook.h"
 #include "DialogService.h"
+#include "FillProgress.h"
 #include "GoToSelectedVerse.h"
 #include "KeyPreview.h"
 #include "LanguageConnection.h"
@@ -32,7 +33,9 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -284,6 +287,11 @@ void frmPFile::showVerseCount(QLineEdit *suraBox, QLabel *label)
 
 bool frmPFile::viewVerses()
 {
+    // A long range lets the program answer while it is laid out; no second one meanwhile.
+    if (m_layingOut)
+        return false;
+    m_layingOut = true;
+    const auto laidOut = qScopeGuard([this] { m_layingOut = false; });
     skipOnFail([&] {
         if (!m_qAdodc->hasConnection())
             connectToLanguage(m_qAdodc);
@@ -312,12 +320,25 @@ bool frmPFile::viewVerses()
     });
     if (verses.isEmpty())
         return false;
+    bool complete = false;
     skipOnFail([&] {
-        m_rtf->setTextRtf(composeVerseExport(
-            verses, m_check3->isChecked(), [](ReaderKey key) { return readerSetting(key); },
-            &m_lineBreaks));
+        // Laid out apart and put into the preview at once; after half a second a progress
+        // window offers to stop.
+        QTextDocument composed;
+        composed.setUndoRedoEnabled(false);
+        composed.setDefaultFont(m_rtf->document()->defaultFont());
+        FillProgress progress(this, windowTitle(), QStringLiteral("Laying out the verses…"));
+        complete = composeVerseExport(
+            &composed, verses, m_check3->isChecked(),
+            [](ReaderKey key) { return readerSetting(key); }, &m_lineBreaks,
+            [&](int done, int total) { return progress.step(done, total); });
+        if (!complete)
+            return;
+        m_rtf->setSelDocument(composed);
         m_rtf->setSelStart(0);
     });
+    if (!complete)
+        return false;
     m_laidOutRange = rangeBoxes();
     return !m_rtf->document()->isEmpty();
 }

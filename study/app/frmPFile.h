@@ -83,6 +83,7 @@ private:
     int m_lineBreaks = 0;
     // The range boxes as they stood when the preview was laid out.
     QStringList m_laidOutRange;
+    bool m_layingOut = false;
 };
 
 } // namespace velnora

@@ -7,6 +7,7 @@
 #include "VersePage.h"
 #include "VerseRef.h"
 
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -72,20 +73,25 @@ QString exportNoteText(const QString &note)
     return QStringLiteral("Your PersonalNotes: ") + note;
 }
 
-QString composeVerseExport(const QList<ExportVerse> &verses, bool includeNotes,
-                           const std::function<QString(ReaderKey)> &setting, int *lineBreaks)
+bool composeVerseExport(QTextDocument *document, const QList<ExportVerse> &verses,
+                        bool includeNotes, const std::function<QString(ReaderKey)> &setting,
+                        int *lineBreaks, const ExportProgress &progress)
 {
     if (verses.isEmpty())
-        return {};
-    QTextDocument document;
-    QTextCursor cursor(&document);
+        return true;
+    // The subtitle goes on one line whenever the setting asks, not only in one pane. The
+    // settings are read once: nothing changes them while the range is laid out.
+    VerseFormatOptions options = listPaneOptions(setting, true);
+    options.footnoteSpaces = spacesSetting(setting(ReaderKey::txtFSpaces));
+    *lineBreaks = exportLineBreaks(setting(ReaderKey::numspaces), *lineBreaks);
+    options.verseSpaces = *lineBreaks;
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    const auto endEdit = qScopeGuard([&] { cursor.endEditBlock(); });
     bool first = true;
-    for (const ExportVerse &v : verses) {
-        // The subtitle goes on one line whenever the setting asks, not only in one pane.
-        VerseFormatOptions options = listPaneOptions(setting, true);
-        options.footnoteSpaces = spacesSetting(setting(ReaderKey::txtFSpaces));
-        *lineBreaks = exportLineBreaks(setting(ReaderKey::numspaces), *lineBreaks);
-        options.verseSpaces = *lineBreaks;
+    for (qsizetype i = 0; i < verses.size(); ++i) {
+        const ExportVerse &v = verses.at(i);
         insertVerse(cursor, {v.words, v.verse}, options, first);
         first = false;
         if (includeNotes && !v.note.isEmpty()) {
@@ -97,7 +103,21 @@ QString composeVerseExport(const QList<ExportVerse> &verses, bool includeNotes,
             // The next verse's own line follows this empty one.
             cursor.insertBlock();
         }
+        if (progress && !progress(int(i + 1), int(verses.size())))
+            return false;
     }
+    return true;
+}
+
+QString composeVerseExport(const QList<ExportVerse> &verses, bool includeNotes,
+                           const std::function<QString(ReaderKey)> &setting, int *lineBreaks)
+{
+    if (verses.isEmpty())
+        return {};
+    QTextDocument document;
+    // Put together once and written out: nothing to undo.
+    document.setUndoRedoEnabled(false);
+    composeVerseExport(&document, verses, includeNotes, setting, lineBreaks);
     return writeRtf(document);
 }
 

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QTextDocument;
+
 namespace velnora {
 
 // Writing a range of verses to a file, the printer or the clipboard: the range, its
@@ -42,11 +44,17 @@ struct ExportVerse
     QString note;
 };
 
-// The whole export as one RTF document, laid out as the results of a search list their
-// verses: each verse's block on lines of its own, its empty lines and, when notes are
-// included and the verse has one, its note. The settings (txtFSpaces, checkSb1Line,
-// numspaces) are read through `setting` for every verse; `lineBreaks` holds the empty
-// lines of the verse before and ends with those of the last.
+// The whole export laid out in `document`, as the results of a search list their verses:
+// each verse's block on lines of its own, its empty lines and, when notes are included and
+// the verse has one, its note. The settings (txtFSpaces, checkSb1Line, numspaces) are read
+// through `setting` once; `lineBreaks` holds the empty lines of the verse before and ends
+// with those of the last. `progress`, when set, hears how many verses are in after each
+// one and stops the laying out by saying false; the result says whether it went to the end.
+using ExportProgress = std::function<bool(int done, int total)>;
+bool composeVerseExport(QTextDocument *document, const QList<ExportVerse> &verses,
+                        bool includeNotes, const std::function<QString(ReaderKey)> &setting,
+                        int *lineBreaks, const ExportProgress &progress = {});
+// The same as one RTF document.
 QString composeVerseExport(const QList<ExportVerse> &verses, bool includeNotes,
                            const std::function<QString(ReaderKey)> &setting, int *lineBreaks);
 

@@ -6,6 +6,8 @@
 #include "BuildBench.h"
 #include "Database.h"
 #include "DivisionBench.h"
+#include "LongStepBench.h"
+#include "MemoryBench.h"
 #include "RenderBench.h"
 #include "RtfBench.h"
 #include "SearchBench.h"
@@ -247,6 +249,17 @@ int main(int argc, char *argv[])
     comprehensive.comprehensive = true;
     rows.append(measureSearch(built, comprehensive, reps(11), &comprehensiveDetails));
     details.append(comprehensiveDetails);
+
+    print(QStringLiteral("  long steps of the study windows ...\n"));
+    QString longStepDetails;
+    rows.append(measureLongSteps(built, reps(3), &longStepDetails));
+    details.append(longStepDetails);
+
+    // Last: its forty searches come and go after everything else is measured.
+    print(QStringLiteral("  memory after many searches ...\n"));
+    QString memoryDetails;
+    rows.append(measureSearchMemory(built, &memoryDetails));
+    details.append(memoryDetails);
 
     return report(rows, details);
 }

@@ -876,6 +876,7 @@ void OpenHitsTest::comprehensiveWindowClosedMidFill()
             return true;
         };
     });
+    const QPointer<VNSearch> searched(dialog);
     QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
     QCOMPARE(heard, 2);
     QVERIFY(messages().isEmpty());
@@ -883,9 +884,11 @@ void OpenHitsTest::comprehensiveWindowClosedMidFill()
         QVERIFY(!window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(openResultsWindows().isEmpty());
+    // Its search over and its window gone, the dialog goes too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!searched);
 
-    dialog->setFillProgress({});
-    dialog->show();
+    dialog = comprehensiveDialog(QStringLiteral("+quetzal /condor"), QStringLiteral("2"));
     QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
     QCOMPARE(openResultsWindows().size(), 1);
     QCOMPARE(paneLines(openResultsWindows().first()->comprehensivePane())
@@ -893,31 +896,39 @@ void OpenHitsTest::comprehensiveWindowClosedMidFill()
              6);
 }
 
-// The dialogs live on hidden after their search; the hits, the largest part of a search,
-// go with the window that shows them.
+// A dialog of "Search (F2)" stays while its results window is open and goes with it; the
+// hits, the largest part of a search, go with the window that shows them.
 void OpenHitsTest::closedWindowsLetTheirHitsGo()
 {
     const auto closeAndFree = [](VNSearch22 *window) {
         std::weak_ptr<SearchResults> hits = window->results();
         QTest::keyClick(window, Qt::Key_Escape);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i = 0; i < 2; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return hits.expired();
     };
-    VNSearch *first = openSearchDialog(m_window);
+    const QPointer<VNSearch> first(openSearchDialog(m_window));
     if (auto *adv = child<QPushButton>(first, "checkAdv"); adv->isChecked())
         QTest::mouseClick(adv, Qt::LeftButton);
     child<QComboBox>(first, "txtSearch")->setEditText(bird);
     QTest::mouseClick(child<QPushButton>(first, "cmdSearch"), Qt::LeftButton);
     QCOMPARE(openResultsWindows().size(), 1);
     QVERIFY(openResultsWindows().first()->results()->hitCount(SearchText::Verses) > 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(first->lastSearch().results, openResultsWindows().first()->results());
     QVERIFY(closeAndFree(openResultsWindows().first()));
-    QVERIFY(!first->lastSearch().results);
+    QVERIFY(!first);
 
-    VNSearch *dialog = comprehensiveDialog(QStringLiteral("+quetzal +condor"), QStringLiteral("2"));
+    const QPointer<VNSearch> dialog(
+        comprehensiveDialog(QStringLiteral("+quetzal +condor"), QStringLiteral("2")));
     QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
     QCOMPARE(openResultsWindows().size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialog);
     QVERIFY(closeAndFree(openResultsWindows().first()));
-    QVERIFY(!dialog->results());
+    QVERIFY(!dialog);
 
     // The dialog that searches the selection searches again after its window was closed.
     for (int round = 0; round < 2; ++round) {

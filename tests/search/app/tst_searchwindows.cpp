@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -168,6 +169,7 @@ private Q_SLOTS:
     void queryBoxAfterTheSearch();
     void alternateWordsFromTheWordGroups();
     void mainWindowModeShowsTheFirstHit();
+    void searchesIntoTheMainWindowLetTheirRowsGo();
     void mainWindowModeWithoutHits();
     void scopeFromTheBoxesOnly();
     void searchSelectedText();
@@ -688,6 +690,46 @@ void SearchWindowsTest::mainWindowModeShowsTheFirstHit()
     setTicked(phrase, "checkSeperate", false);
     QCOMPARE(phrase->RunSearch().route, SearchRoute::MainWindow);
     QCOMPARE(m_window->emphasis()->highlightPhrase(), QStringLiteral("god's making"));
+}
+
+// Every search into the reading window comes from a dialog of its own: once the hits are
+// handed over, the dialog goes with the rows it fetched, however many searches follow. A
+// dialog hidden with Esc goes too; one that refused a search stays open for the next try.
+void SearchWindowsTest::searchesIntoTheMainWindowLetTheirRowsGo()
+{
+    std::weak_ptr<SearchResults> previous;
+    for (int round = 0; round < 3; ++round) {
+        const QPointer<VNSearch> dialog(openDialog());
+        typeQuery(dialog, rareWord);
+        setTicked(dialog, "checkSeperate", false);
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+        const std::weak_ptr<SearchResults> rows = dialog->lastSearch().results;
+        QVERIFY(!rows.expired());
+        QVERIFY(previous.expired());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dialog);
+        QVERIFY(rows.expired());
+        const Recordset *shown = m_window->LumtexAdodc()->recordset();
+        QCOMPARE(shown->text(QStringLiteral("sura")), QStringLiteral("5"));
+        QCOMPARE(shown->text(QStringLiteral("verse")), QStringLiteral("3"));
+        previous = rows;
+    }
+    QVERIFY(m_app->dialogs.calls.isEmpty());
+
+    const QPointer<VNSearch> escaped(openDialog());
+    QTest::keyClick(child<QComboBox>(escaped, "txtSearch"), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!escaped);
+
+    const QPointer<VNSearch> refusing(openDialog());
+    typeQuery(refusing, QString());
+    setTicked(refusing, "checkSeperate", false);
+    QTest::mouseClick(child<QPushButton>(refusing, "cmdSearch"), Qt::LeftButton);
+    QCOMPARE(m_app->dialogs.messageTexts(),
+             QStringList{QStringLiteral("Please enter the search word(s)/phrase(s) first")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(refusing);
+    QVERIFY(refusing->isVisible());
 }
 
 void SearchWindowsTest::mainWindowModeWithoutHits()

@@ -138,6 +138,8 @@ private Q_SLOTS:
     void findAndReplace_data();
     void findAndReplace();
     void findNextCyclesAndEmptyTextDisables();
+    void replaceAllOverTheArticle_data();
+    void replaceAllOverTheArticle();
     void stoppingReplaceAll_data();
     void stoppingReplaceAll();
     void historySharedWithTheViewer();
@@ -990,28 +992,94 @@ void ArticleEditorTest::stoppingReplaceAll_data()
     QTest::newRow("close box") << true;
 }
 
+void ArticleEditorTest::replaceAllOverTheArticle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("over paragraphs, letter case ignored")
+        << "The cat\r\nthe hat\r\n\r\nTHE end"
+        << "the"
+        << "a" << false << false << "a cat\r\na hat\r\n\r\na end"
+        << "3 items replaced";
+    QTest::newRow("match case") << "The cat\r\nthe hat"
+                                << "the"
+                                << "a" << true << false << "The cat\r\na hat"
+                                << "1 item replaced";
+    QTest::newRow("a whole word right behind a replacement") << ".x.x"
+                                                             << ".x"
+                                                             << "." << false << true << ".."
+                                                             << "2 items replaced";
+    QTest::newRow("a word inside a longer one is left")
+        << "cat concat\r\ncat."
+        << "cat"
+        << "dog" << false << true << "dog concat\r\ndog."
+        << "2 items replaced";
+    QTest::newRow("a replacement holding the term") << "aaaa"
+                                                    << "a"
+                                                    << "aa" << false << false << "aaaaaaaa"
+                                                    << "4 items replaced";
+    QTest::newRow("replaced by nothing") << "a-a\r\na"
+                                         << "a"
+                                         << "" << false << false << "-\r\n"
+                                         << "3 items replaced";
+    // A whole book's worth of matches.
+    QTest::newRow("sixty thousand, each kind of letter case")
+        << QStringLiteral("the The tHe cat\r\n").repeated(20000) << "the"
+        << "a" << false << false << QStringLiteral("a a a cat\r\n").repeated(20000)
+        << "60000 items replaced";
+    QTest::newRow("twenty thousand of them in their letter case")
+        << QStringLiteral("the The tHe cat\r\n").repeated(20000) << "The"
+        << "A" << true << true << QStringLiteral("the A tHe cat\r\n").repeated(20000)
+        << "20000 items replaced";
+}
+
+void ArticleEditorTest::replaceAllOverTheArticle()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(QString, replacement);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, wholeWord);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
+    VNArEditor *e = openEditor(text);
+    frmFind *dialog = openFind(e);
+    typeInto(dialog->cboFind(), find);
+    typeInto(dialog->cboReplace(), replacement);
+    control<QCheckBox>(dialog, "ChCase")->setChecked(matchCase);
+    control<QCheckBox>(dialog, "ChWord")->setChecked(wholeWord);
+    click(dialog, "cmdReplaceAll");
+    QCOMPARE(e->rtf()->text(), result);
+    QCOMPARE(m_app->dialogs.messageTexts(), QStringList{message});
+    QCOMPARE(e->rtf()->selStart(), 0);
+    QCOMPARE(e->rtf()->selLength(), 0);
+    QVERIFY(!dialog->busy());
+    // The whole run is one step to undo.
+    e->undo();
+    QCOMPARE(e->rtf()->text(), text);
+}
+
 void ArticleEditorTest::stoppingReplaceAll()
 {
     QFETCH(bool, closeBox);
-    const int words = 400;
-    VNArEditor *e = openEditor(QStringLiteral("a ").repeated(words));
+    // Long enough that the stop arrives while the run lets events through.
+    const int lines = 20000;
+    const int words = lines * 10;
+    VNArEditor *e = openEditor(QStringLiteral("a a a a a a a a a a\r\n").repeated(lines));
     frmFind *dialog = openFind(e);
     typeInto(dialog->cboFind(), QStringLiteral("a"));
     typeInto(dialog->cboReplace(), QStringLiteral("b"));
-    // The stop arrives while the run lets events through, after a few passes.
-    int passes = 0;
-    std::function<void()> later;
-    later = [&] {
-        if (++passes < 5) {
-            QTimer::singleShot(0, dialog, later);
-            return;
-        }
+    QTimer::singleShot(0, dialog, [&] {
         if (closeBox)
             dialog->close();
         else
             click(dialog, "cmdCancel");
-    };
-    QTimer::singleShot(0, dialog, later);
+    });
     click(dialog, "cmdReplaceAll");
     settle();
 

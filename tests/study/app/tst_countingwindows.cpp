@@ -784,7 +784,10 @@ void TestCountingWindows::pasteAndCopy()
     QCOMPARE(rtf->text(), u"123456"_s);
     QVERIFY(!rtf->textRtf().contains(u"\\b"_s));
     QVERIFY(!rtf->textRtf().contains(u"\\fs40"_s));
-    QCOMPARE(m_clipboard->text(), u"123456"_s);
+    // A paste reads the clipboard and leaves what the user copied on it.
+    QCOMPARE(m_clipboard->text(), u"3456"_s);
+    QCOMPARE(m_clipboard->rtf(),
+             u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 {\\b 34}56\\par}"_s);
     QCOMPARE(rtf->selStart(), 6);
 
     QTest::keyClick(rtf, Qt::Key_F10);

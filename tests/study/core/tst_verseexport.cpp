@@ -251,6 +251,34 @@ private Q_SLOTS:
         QVERIFY2(text.contains(expected), qPrintable(text));
     }
 
+    // A long range tells how far it is after each verse, and stops when told to: the
+    // verses laid out so far stay, the rest is left out.
+    void layingOutStopsWhenAsked()
+    {
+        int breaks = 0;
+        QList<int> heard;
+        QTextDocument document;
+        const bool complete =
+            composeVerseExport(&document, verses(2, 20, 2, 25), false,
+                               settingsOf({{"numspaces", "0"}}), &breaks, [&](int done, int total) {
+                                   heard.append(done);
+                                   return total == 6 && done < 2;
+                               });
+        QVERIFY(!complete);
+        QCOMPARE(heard, (QList<int>{1, 2}));
+        const QString text = document.toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("[2:20] ")) &&
+                     text.contains(QStringLiteral("[2:21] ")),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("[2:22] ")));
+
+        QTextDocument whole;
+        QVERIFY(composeVerseExport(&whole, verses(2, 20, 2, 25), false,
+                                   settingsOf({{"numspaces", "0"}}), &breaks,
+                                   [](int, int) { return true; }));
+        QVERIFY(whole.toPlainText().contains(QStringLiteral("[2:25] ")));
+    }
+
     // What the export writes reads back the same in our reader and in another one.
     void exportReadsBackElsewhere()
     {

@@ -24,7 +24,8 @@ bool answerEvents()
 
 } // namespace
 
-FillProgress::FillProgress(QWidget *owner) : m_owner(owner)
+FillProgress::FillProgress(QWidget *owner, const QString &title, const QString &caption)
+    : m_owner(owner), m_title(title), m_caption(caption)
 {
     m_started.start();
     m_lastEvents.start();
@@ -35,21 +36,16 @@ FillProgress::~FillProgress()
     delete m_window.data();
 }
 
-QString FillProgress::caption()
-{
-    return QStringLiteral("Putting the matching verses together…");
-}
-
-bool FillProgress::step(int written, int total)
+bool FillProgress::step(int done, int total)
 {
     if (m_stopped)
         return false;
     if (m_lastEvents.elapsed() < eventsEveryMs)
         return true;
     if (!m_window && m_started.elapsed() >= showAfterMs && m_owner) {
-        m_window = new QProgressDialog(caption(), QStringLiteral("Cancel"), 0, total, m_owner);
+        m_window = new QProgressDialog(m_caption, QStringLiteral("Cancel"), 0, total, m_owner);
         m_window->setObjectName(QStringLiteral("fillProgress"));
-        m_window->setWindowTitle(QStringLiteral("Comprehensive Search"));
+        m_window->setWindowTitle(m_title);
         m_window->setWindowModality(Qt::WindowModal);
         m_window->setAutoClose(false);
         m_window->setAutoReset(false);
@@ -57,7 +53,7 @@ bool FillProgress::step(int written, int total)
         m_window->show();
     }
     if (m_window)
-        m_window->setValue(written);
+        m_window->setValue(done);
     m_stopped = !answerEvents() || (m_window && m_window->wasCanceled());
     m_lastEvents.start();
     return !m_stopped;

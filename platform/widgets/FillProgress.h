@@ -1,33 +1,33 @@
 #pragma once
 
-#include "ComprehensivePane.h"
-
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class QProgressDialog;
 
 namespace velnora {
 
-// Follows the putting together of a long comprehensive pane: once it has taken about half
-// a second, a progress window, window-modal to its owner, shows how many of the matching
-// blocks are written and offers to stop. Between its steps the program answers the
-// reader. The writing stops when the reader cancels or when the program is ending.
+// Follows a long step done in parts (a comprehensive pane, a long text put into a box):
+// once it has taken about half a second, a progress window, window-modal to its owner,
+// shows how many parts are done and offers to stop. Between its parts the program answers
+// the reader. The step stops when the reader cancels or when the program is ending.
 class FillProgress
 {
 public:
-    explicit FillProgress(QWidget *owner);
+    FillProgress(QWidget *owner, const QString &title, const QString &caption);
     ~FillProgress();
     FillProgress(const FillProgress &) = delete;
     FillProgress &operator=(const FillProgress &) = delete;
 
-    bool step(int written, int total);
-
-    static QString caption();
+    // After `done` of `total` parts: false when the step is to stop.
+    bool step(int done, int total);
 
 private:
     QPointer<QWidget> m_owner;
+    QString m_title;
+    QString m_caption;
     QPointer<QProgressDialog> m_window;
     QElapsedTimer m_started;
     QElapsedTimer m_lastEvents;
