@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "SearchText.h"
+#include "TopicStore.h"
 #include "Transaction.h"
 #include "VbConvert.h"
 
@@ -87,7 +88,8 @@ struct ArticleRow
 struct BackupContent
 {
     QList<NoteRow> notes;
-    QList<ArticleRow> articles[2]; // Articles, Articles1
+    QList<ArticleRow> articles;    // the rows of Articles
+    QList<ArticleRow> noteRowText; // the note rows of Articles1 (Sura 0), as typed
     int namingNoVerse = 0;         // rows whose Sura or Verse is no whole number
 };
 
@@ -101,7 +103,8 @@ int column(const Statement &rows, const QString &name)
 }
 
 // Runs a query of the backup and hands each row to `take`; rows whose Sura or Verse is no
-// whole number are left out and counted, those without text only when `textNeeded` is false.
+// whole number are left out and counted (unless `namingNoVerse` is null), those without
+// text only when `textNeeded` is false.
 template <typename Take>
 bool readRows(Database &backup, const QString &sql, const QString &textColumn, bool textNeeded,
               int *namingNoVerse, Take take, QString *error)
@@ -119,7 +122,7 @@ bool readRows(Database &backup, const QString &sql, const QString &textColumn, b
         const auto v = wholeNumber(rows.value(verse));
         if (s && v)
             take(*s, *v, rows.value(text), rows);
-        else
+        else if (namingNoVerse)
             ++*namingNoVerse;
     }
     if (rows.hasError())
@@ -138,21 +141,26 @@ bool readBackup(Database &backup, BackupContent *content, QString *error)
             error))
         return false;
     // Topic rows in the order they were written, so that a topic keeps the order in which
-    // the reader put its verses.
-    for (int t = 0; t < 2; ++t) {
-        if (!readRows(
-                backup,
-                QStringLiteral("Select * from ") + articleTables[t] +
-                    QStringLiteral(" order by rowid"),
-                QStringLiteral("Words"), false, &content->namingNoVerse,
-                [&](qint64 s, qint64 v, const QVariant &words, const Statement &rows) {
-                    content->articles[t].append(
-                        {rows.value(column(rows, QStringLiteral("Articles"))), s, v, words});
-                },
-                error))
-            return false;
-    }
-    return true;
+    // the reader put its verses. Of Articles1, which holds search copies, only the text of
+    // the note rows is the reader's own (the notes on the appendices live there alone); its
+    // other rows are made again from the rows of Articles.
+    const auto articleRow = [](const Statement &rows, qint64 s, qint64 v, const QVariant &words) {
+        return ArticleRow{rows.value(column(rows, QStringLiteral("Articles"))), s, v, words};
+    };
+    return readRows(
+               backup, QStringLiteral("Select * from Articles order by rowid"),
+               QStringLiteral("Words"), false, &content->namingNoVerse,
+               [&](qint64 s, qint64 v, const QVariant &words, const Statement &rows) {
+                   content->articles.append(articleRow(rows, s, v, words));
+               },
+               error) &&
+           readRows(
+               backup, QStringLiteral("Select * from Articles1 where Sura = 0 order by rowid"),
+               QStringLiteral("Words"), false, nullptr,
+               [&](qint64 s, qint64 v, const QVariant &words, const Statement &rows) {
+                   content->noteRowText.append(articleRow(rows, s, v, words));
+               },
+               error);
 }
 
 // Runs a prepared statement once more with new values.
@@ -202,25 +210,75 @@ private:
     Statement m_copy;
 };
 
-bool insertArticles(Database &db, const QString &table, const QList<ArticleRow> &rows,
-                    QString *error)
-{
-    Statement insert;
-    if (!prepared(db, &insert,
-                  QStringLiteral("INSERT INTO ") + table +
-                      QStringLiteral(" (Articles, Sura, Verse, Words) VALUES (?1, ?2, ?3, ?4)"),
-                  error))
-        return false;
-    for (const ArticleRow &row : rows) {
-        if (!run(insert, {row.articles, row.sura, row.verse, row.words}, error))
-            return false;
-    }
-    return true;
-}
-
 bool isNoteRow(const ArticleRow &row)
 {
     return row.sura == 0;
+}
+
+bool isGeneralNotes(const QVariant &articles)
+{
+    return articles.toString().compare(QLatin1String("GeneralNotes"), Qt::CaseInsensitive) == 0;
+}
+
+// Adds the topic rows among `rows` (not the note rows), each with its twin row holding the
+// search copy of its verse: a row naming a verse the translation lacks is counted in
+// *leftOut, and a row whose topic holds its verse already (also one added just before from
+// the same backup) is not added again.
+bool addTopics(Database &db, const QList<ArticleRow> &rows, int *leftOut, QString *error)
+{
+    Statement verse;
+    Statement held;
+    Statement insert[2];
+    Statement staleTwin;
+    if (!prepared(db, &verse, QStringLiteral("SELECT 1 FROM Lumtex WHERE sura=?1 AND verse=?2"),
+                  error) ||
+        !prepared(db, &held,
+                  QStringLiteral("SELECT count(*) FROM Articles WHERE Articles IS ?1 AND Sura=?2 "
+                                 "AND Verse=?3 AND ") +
+                      personalRow,
+                  error) ||
+        !prepared(db, &staleTwin,
+                  QStringLiteral("DELETE FROM Articles1 WHERE Articles IS ?1 AND Sura=?2 AND "
+                                 "Verse=?3 AND ") +
+                      personalRow,
+                  error))
+        return false;
+    for (int t = 0; t < 2; ++t) {
+        if (!prepared(db, &insert[t],
+                      QStringLiteral("INSERT INTO ") + articleTables[t] +
+                          QStringLiteral(" (Articles, Sura, Verse, Words) VALUES (?1, ?2, ?3, ?4)"),
+                      error))
+            return false;
+    }
+    for (const ArticleRow &row : rows) {
+        if (isNoteRow(row))
+            continue;
+        verse.reset();
+        if (!verse.bindAll({row.sura, row.verse}))
+            return fail(verse.error(), error);
+        const bool known = verse.next();
+        if (verse.hasError())
+            return fail(verse.error(), error);
+        verse.reset();
+        if (!known) {
+            ++*leftOut;
+            continue;
+        }
+        held.reset();
+        if (!held.bindAll({row.articles, row.sura, row.verse}) || !held.next())
+            return fail(held.error(), error);
+        const bool present = held.value(0).toLongLong() > 0;
+        held.reset();
+        if (present)
+            continue;
+        const QVariant copy = topicSearchCopy(db, row.sura, row.verse, row.words, error);
+        if (!copy.isValid() ||
+            !run(insert[0], {row.articles, row.sura, row.verse, row.words}, error) ||
+            !run(staleTwin, {row.articles, row.sura, row.verse}, error) ||
+            !run(insert[1], {row.articles, row.sura, row.verse, copy}, error))
+            return false;
+    }
+    return true;
 }
 
 bool noTriggers(Database &db, QString *error)
@@ -246,6 +304,17 @@ bool checkBackupTables(Database &backup, QString *error)
             return fail(reason, error);
         if (type.toString() != QLatin1String("table"))
             return fail(QStringLiteral("it has no table %1.").arg(table.name), error);
+        const QVariant withoutRowid = backup.scalar(
+            QStringLiteral("SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?1 "
+                           "COLLATE NOCASE"),
+            {table.name}, &reason);
+        if (!reason.isEmpty())
+            return fail(reason, error);
+        if (withoutRowid.toLongLong() != 0)
+            return fail(QStringLiteral("its table %1 is a table WITHOUT ROWID, which holds no "
+                                       "order of its rows.")
+                            .arg(table.name),
+                        error);
         Statement info =
             backup.prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(?1)"), &reason);
         if (!info.isValid() || !info.bind(1, table.name))
@@ -321,29 +390,7 @@ bool mergeContent(Database &language, const BackupContent &content, int *leftOut
             return false;
     }
 
-    for (int t = 0; t < 2; ++t) {
-        // The same topic at the same verse; other topics at that verse do not count.
-        Statement held;
-        if (!prepared(language, &held,
-                      QStringLiteral("SELECT count(*) FROM ") + articleTables[t] +
-                          QStringLiteral(" WHERE Articles IS ?1 AND Sura=?2 AND Verse=?3"),
-                      error))
-            return false;
-        QList<ArticleRow> added;
-        for (const ArticleRow &row : content.articles[t]) {
-            if (isNoteRow(row))
-                continue;
-            held.reset();
-            if (!held.bindAll({row.articles, row.sura, row.verse}) || !held.next())
-                return fail(held.error(), error);
-            if (held.value(0).toLongLong() == 0)
-                added.append(row);
-        }
-        held.reset();
-        if (!insertArticles(language, articleTables[t], added, error))
-            return false;
-    }
-    return true;
+    return addTopics(language, content.articles, leftOut, error);
 }
 
 bool restoreContent(Database &language, const BackupContent &content, int *leftOut, QString *error)
@@ -360,29 +407,45 @@ bool restoreContent(Database &language, const BackupContent &content, int *leftO
             ++*leftOut;
     }
 
-    for (int t = 0; t < 2; ++t) {
-        const QString &table = articleTables[t];
+    for (const QString &table : articleTables) {
         if (!deleteTopics(language, table, error))
             return false;
-        Statement noteText;
-        if (!prepared(language, &noteText,
-                      QStringLiteral("UPDATE ") + table +
+    }
+    // The note rows take the backup's text: those of Articles from its Articles, the notes on
+    // the appendices from its Articles1; the search copy of the general notes is made from
+    // the restored notes, whatever the file's own copy says.
+    Statement noteText[2];
+    for (int t = 0; t < 2; ++t) {
+        if (!prepared(language, &noteText[t],
+                      QStringLiteral("UPDATE ") + articleTables[t] +
                           QStringLiteral(" SET Words=?1 WHERE Articles=?2 AND Sura=0 AND "
                                          "Verse=0 AND ") +
                           personalRow,
                       error))
             return false;
-        QList<ArticleRow> topics;
-        for (const ArticleRow &row : std::as_const(content.articles[t])) {
-            if (!isNoteRow(row))
-                topics.append(row);
-            else if (row.verse == 0 && !run(noteText, {row.words, row.articles}, error))
-                return false;
-        }
-        if (!insertArticles(language, table, topics, error))
+    }
+    for (const ArticleRow &row : content.articles) {
+        if (isNoteRow(row) && row.verse == 0 && !run(noteText[0], {row.words, row.articles}, error))
             return false;
     }
-    return true;
+    for (const ArticleRow &row : content.noteRowText) {
+        if (row.verse == 0 && !isGeneralNotes(row.articles) &&
+            !run(noteText[1], {row.words, row.articles}, error))
+            return false;
+    }
+    const QLatin1String generalNotes("Articles='GeneralNotes' AND Sura=0 AND Verse=0 AND ");
+    QString reason;
+    const QVariant generalNotesText = language.scalar(
+        QStringLiteral("SELECT Words FROM Articles WHERE ") + generalNotes + personalRow, {},
+        &reason);
+    if (!reason.isEmpty())
+        return fail(reason, error);
+    if (generalNotesText.isValid() &&
+        !language.exec(QStringLiteral("UPDATE Articles1 SET Words=?1 WHERE ") + generalNotes +
+                           personalRow,
+                       {noteSearchCopy(generalNotesText.toString())}, error))
+        return false;
+    return addTopics(language, content.articles, leftOut, error);
 }
 
 } // namespace

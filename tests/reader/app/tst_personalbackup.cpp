@@ -101,6 +101,33 @@ public:
                 .arg(table),
             {name, sura, verse, QStringLiteral("words of %1:%2").arg(sura).arg(verse)});
     }
+    // Restores a backup: the rows left out, or -1 (the reason in `error`).
+    int restore(const QString &path)
+    {
+        Database backup;
+        int leftOut = -1;
+        if (!openBackup(backup, path, &error) || !restoreBackup(language, backup, &leftOut, &error))
+            return -1;
+        return leftOut;
+    }
+    // A topic row with its twin, as the topic commands write them.
+    bool addTopicWithTwin(const QString &name, int sura, int verse)
+    {
+        return addTopic(QStringLiteral("Articles"), name, sura, verse) &&
+               language.exec(QStringLiteral("INSERT INTO Articles1 (Articles, Sura, Verse, Words) "
+                                            "SELECT ?1, sura, verse, words FROM Lumtex1 WHERE "
+                                            "sura=?2 AND verse=?3"),
+                             {name, sura, verse});
+    }
+    bool setGeneralNotes(const QString &notes)
+    {
+        return language.exec(
+                   QStringLiteral("UPDATE Articles SET Words=?1 WHERE Articles='GeneralNotes'"),
+                   {notes}) &&
+               language.exec(
+                   QStringLiteral("UPDATE Articles1 SET Words=?1 WHERE Articles='GeneralNotes'"),
+                   {noteSearchCopy(notes)});
+    }
     QString note(int sura, int verse)
     {
         return language
@@ -192,6 +219,9 @@ private Q_SLOTS:
             << "its table Articles1 has no column Words";
         QTest::newRow("a view in place of a table") << "view"
                                                     << "it has no table YourNotes";
+        QTest::newRow("tables without row numbers")
+            << "without rowid"
+            << "is not a backup of notes and topics: its table Articles is a table WITHOUT ROWID";
         QTest::newRow("a language database") << "language"
                                              << "protected by a password";
         QTest::newRow("a folder") << "folder"
@@ -225,6 +255,13 @@ private Q_SLOTS:
                                                     "AS SELECT Sura, Verse, Words AS YourNotes "
                                                     "FROM Articles"));
             });
+        } else if (kind == QLatin1String("without rowid")) {
+            path = f.backup(QStringLiteral("backup.mdb"), [](Database &db) {
+                return db.execScript(QStringLiteral(
+                    "DROP TABLE Articles; CREATE TABLE Articles (Articles, Sura, Verse, Words, "
+                    "PRIMARY KEY (Sura, Verse)) WITHOUT ROWID; INSERT INTO Articles VALUES "
+                    "('Patience', 2, 45, 'words')"));
+            });
         } else if (kind == QLatin1String("language")) {
             path = f.languagePath;
         } else {
@@ -246,6 +283,11 @@ private Q_SLOTS:
         QVERIFY2(f.ok, qPrintable(f.error));
         QVERIFY(f.setNote(2, 4, QStringLiteral("Mine")));
         QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 45));
+        // The twin rows take the search copy of their verse, that of the block itself where
+        // the search tables hold none.
+        QVERIFY(f.language.exec(QStringLiteral(
+            "UPDATE Lumtex1 SET words=' copy of 2 153 ' WHERE sura=2 AND verse=153")));
+        QVERIFY(f.language.exec(QStringLiteral("DELETE FROM Lumtex1 WHERE sura=1 AND verse=2")));
         const QString path = f.backup(QStringLiteral("backup.mdb"), [](Database &db) {
             return insertNote(db, 2, 3, QStringLiteral("First")) &&
                    insertNote(db, 2, 4, QStringLiteral("Second")) &&
@@ -255,6 +297,11 @@ private Q_SLOTS:
                                  QStringLiteral("held already")) &&
                    insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 153,
                                  QStringLiteral("new verse")) &&
+                   // Held twice in the file, added once.
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("patience"), 2, 153,
+                                 QStringLiteral("new verse again")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 9999,
+                                 9999, QStringLiteral("no such verse")) &&
                    // The verse is in an index collection: another topic may still hold it.
                    insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Compassion"), 1, 2,
                                  QStringLiteral("shared verse")) &&
@@ -279,7 +326,8 @@ private Q_SLOTS:
             int leftOut = -1;
             QVERIFY2(openBackup(backup, path, &error), qPrintable(error));
             QVERIFY2(mergeBackup(f.language, backup, &leftOut, &error), qPrintable(error));
-            QCOMPARE(leftOut, 2); // the note on 999:1, the topic row at "two":1
+            // The note on 999:1, the topic rows at 9999:9999 and at "two":1.
+            QCOMPARE(leftOut, 3);
         }
         const QString added = QStringLiteral("\r\n") + separator + QStringLiteral("\r\n");
         QCOMPARE(f.note(2, 3), added + QStringLiteral("First"));
@@ -289,8 +337,10 @@ private Q_SLOTS:
         QCOMPARE(f.rows(topicRows, QStringLiteral("Articles")),
                  (QStringList{"Compassion|1|2|shared verse", "Patience|2|45|words of 2:45",
                               "Patience|2|153|new verse"}));
+        // The file's own search copies are not taken.
         QCOMPARE(f.rows(topicRows, QStringLiteral("Articles1")),
-                 (QStringList{"Patience|2|45| held already ", "Patience|2|153| new verse "}));
+                 (QStringList{"Compassion|1|2|" + makeSearchText(QStringLiteral("shared verse")),
+                              "Patience|2|153| copy of 2 153 "}));
         QCOMPARE(f.rows(indexRows, QStringLiteral("Articles")), indexBefore);
         QCOMPARE(f.rows(noteRows, QStringLiteral("Articles")), notesBefore);
         QCOMPARE(fileHash(path), backupBefore);
@@ -304,14 +354,14 @@ private Q_SLOTS:
         QVERIFY2(f.ok, qPrintable(f.error));
         QVERIFY(f.setNote(2, 3, QStringLiteral("It's 100% mine,\r\nover two lines")));
         QVERIFY(f.setNote(114, 6, QStringLiteral("Last")));
-        QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 45));
-        QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 153));
+        QVERIFY(f.language.exec(QStringLiteral("UPDATE Lumtex1 SET words=' verse ' || sura || ' ' "
+                                               "|| verse || ' ' WHERE sura < 3")));
         // Put last, shown last: a topic lists its verses in the order the reader put them.
-        QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 1, 5));
-        QVERIFY(f.addTopic(QStringLiteral("Articles1"), QStringLiteral("Patience"), 2, 45));
-        QVERIFY(f.addTopic(QStringLiteral("Articles1"), QStringLiteral("Patience"), 1, 5));
-        QVERIFY(f.language.exec(QStringLiteral("UPDATE Articles SET Words='My general notes' "
-                                               "WHERE Articles='GeneralNotes'")));
+        QVERIFY(f.addTopicWithTwin(QStringLiteral("Patience"), 2, 45));
+        QVERIFY(f.addTopicWithTwin(QStringLiteral("Patience"), 2, 153));
+        QVERIFY(f.addTopicWithTwin(QStringLiteral("Patience"), 1, 5));
+
+        QVERIFY(f.setGeneralNotes(QStringLiteral("My general notes")));
         QVERIFY(f.language.exec(QStringLiteral("UPDATE Articles1 SET Words='On appendix 7' WHERE "
                                                "Articles='07'")));
         const QStringList saved = f.collection();
@@ -365,8 +415,7 @@ private Q_SLOTS:
             QCOMPARE(f.rows(noteRows, table), notes[t]);
         }
         QVERIFY(f.setNote(3, 7, QStringLiteral("Not in the backup")));
-        QVERIFY(f.language.exec(QStringLiteral("UPDATE Articles SET Words='' WHERE "
-                                               "Articles='GeneralNotes'")));
+        QVERIFY(f.setGeneralNotes(QString()));
         Database backup;
         QVERIFY2(openBackup(backup, target, &error), qPrintable(error));
         int leftOut = -1;
@@ -395,16 +444,60 @@ private Q_SLOTS:
                                  QStringLiteral("kept"));
         });
         QVERIFY2(!path.isEmpty(), qPrintable(f.error));
-        Database backup;
-        QString error;
-        int leftOut = -1;
-        QVERIFY2(openBackup(backup, path, &error), qPrintable(error));
-        QVERIFY2(restoreBackup(f.language, backup, &leftOut, &error), qPrintable(error));
-        QCOMPARE(leftOut, 3);
+        QCOMPARE(f.restore(path), 3);
         QCOMPARE(f.note(2, 3), QStringLiteral("Here"));
         QCOMPARE(f.noteCopy(2, 3), noteSearchCopy(QStringLiteral("Here")));
         QCOMPARE(f.rows(topicRows, QStringLiteral("Articles")),
                  QStringList{QStringLiteral("Patience|2|45|kept")});
+    }
+
+    // The search copies come from the restored rows, whatever the file's own copies say or
+    // lack; a row held twice is restored once, one on a verse the translation lacks is
+    // counted and left out.
+    void restoreMakesTheSearchCopies()
+    {
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        QVERIFY(f.setGeneralNotes(QStringLiteral("My old general notes")));
+        QVERIFY(f.language.exec(QStringLiteral(
+            "UPDATE Lumtex1 SET words=' copy of 2 153 ' WHERE sura=2 AND verse=153")));
+        const QString path = f.backup(QStringLiteral("backup.mdb"), [](Database &db) {
+            return db.exec(QStringLiteral("DELETE FROM Articles")) &&
+                   db.exec(QStringLiteral("DELETE FROM Articles1")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("GeneralNotes"), 0,
+                                 0, QStringLiteral("Their general notes")) &&
+                   insertArticle(db, QStringLiteral("Articles1"), QStringLiteral("07"), 0, 0,
+                                 QStringLiteral("On appendix seven")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 153,
+                                 QStringLiteral("new verse")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 153,
+                                 QStringLiteral("new verse")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Mercy"), 2, 200,
+                                 QStringLiteral("named like an index collection")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 9999,
+                                 9999, QStringLiteral("no such verse")) &&
+                   insertArticle(db, QStringLiteral("Articles1"), QStringLiteral("Patience"), 2,
+                                 153, QStringLiteral(" the file's own copy ")) &&
+                   insertArticle(db, QStringLiteral("Articles1"), QStringLiteral("Stale"), 3, 3,
+                                 QStringLiteral(" a copy of nothing "));
+        });
+        QVERIFY2(!path.isEmpty(), qPrintable(f.error));
+        QCOMPARE(f.restore(path), 1);
+        const QString generalNotes =
+            QStringLiteral("SELECT Words FROM %1 WHERE Articles='GeneralNotes'");
+        QCOMPARE(f.rows(generalNotes, QStringLiteral("Articles")),
+                 QStringList{QStringLiteral("Their general notes")});
+        QCOMPARE(f.rows(generalNotes, QStringLiteral("Articles1")),
+                 QStringList{noteSearchCopy(QStringLiteral("Their general notes"))});
+        QCOMPARE(
+            rowsOf(f.language,
+                   QStringLiteral("SELECT Words FROM Articles1 WHERE Articles='07' AND Sura=0")),
+            QStringList{QStringLiteral("On appendix seven")});
+        QCOMPARE(f.rows(topicRows, QStringLiteral("Articles")),
+                 (QStringList{"Patience|2|153|new verse",
+                              "Mercy|2|200|named like an index collection"}));
+        QCOMPARE(f.rows(topicRows, QStringLiteral("Articles1")),
+                 (QStringList{"Patience|2|153| copy of 2 153 ", "Mercy|2|200|"}));
     }
 
     // Hostile content: kept exactly, or refused with nothing changed; what the file holds
