@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -125,6 +126,8 @@ private Q_SLOTS:
     void saveAsAsksBeforeOverwriting();
     void protectedPageAsksNothing();
     void openTakesTextAndRefusesTheRest();
+    void openSaysWhatCannotBeKept_data();
+    void openSaysWhatCannotBeKept();
     void formattingCommands_data();
     void formattingCommands();
     void styleBoxesFollowTheSelection();
@@ -555,6 +558,66 @@ void ArticleEditorTest::openTakesTextAndRefusesTheRest()
     m_app->dialogs.clear();
     click(e, "Command2");
     QCOMPARE(m_app->dialogs.last().kind, FakeDialogService::Kind::SaveFile);
+}
+
+void ArticleEditorTest::openSaysWhatCannotBeKept_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("nothing lost") << QByteArray("\\b Bold\\b0  and plain\\par") << QString();
+    QTest::newRow("a table") << QByteArray("\\trowd\\cellx2000\\cellx4000\\intbl one\\cell "
+                                           "two\\cell\\row after\\par")
+                             << QStringLiteral("tables, shown as lines of text separated by tabs");
+    QTest::newRow("a table and a picture")
+        << QByteArray("\\trowd\\cellx2000\\intbl one\\cell\\row "
+                      "{\\*\\shppict{\\pict\\pngblip 89504e470d0a}}after\\par")
+        << QStringLiteral("tables, shown as lines of text separated by tabs; pictures or "
+                          "embedded objects, left out");
+}
+
+void ArticleEditorTest::openSaysWhatCannotBeKept()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, lost);
+    const QString path = m_files.filePath(QStringLiteral("report.rtf"));
+    const QByteArray content = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 " + body + "}";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    VNArEditor *e = openEditor(QStringLiteral("The article"));
+    e->setChanged(false);
+    m_app->dialogs.answers = {Answer::Ok};
+    m_app->dialogs.fileNames = {path};
+    click(e, "Command1");
+    QStringList expected{QStringLiteral("Opening a New File will clear existing contents. Do you "
+                                        "want to continue?")};
+    if (!lost.isEmpty())
+        expected << QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                        QStringLiteral(" holds what the editor cannot keep: ") + lost +
+                        QStringLiteral(". It is opened without its file name, so that saving "
+                                       "asks for one and the file stays as it is.");
+    QCOMPARE(m_app->dialogs.messageTexts(), expected);
+    QVERIFY(e->rtf()->text().contains(QStringLiteral("after")) ||
+            e->rtf()->text().contains(QStringLiteral("plain")));
+    QCOMPARE(e->files()->fileName(), lost.isEmpty() ? path : QString());
+
+    // Save writes over the file only when it lost nothing.
+    QTest::keyClicks(e->rtf(), QStringLiteral("typed "));
+    m_app->dialogs.clear();
+    m_app->dialogs.fileNames = {QString()};
+    click(e, "Command2");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (lost.isEmpty()) {
+        QVERIFY(m_app->dialogs.calls.isEmpty());
+        QVERIFY(file.readAll().contains("typed"));
+    } else {
+        QCOMPARE(m_app->dialogs.last().kind, FakeDialogService::Kind::SaveFile);
+        QCOMPARE(file.readAll(), content);
+        QVERIFY(e->changed());
+    }
 }
 
 // ---------------------------------------------------------------- formatting
