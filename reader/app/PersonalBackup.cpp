@@ -10,13 +10,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QVariant>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velnora {
 
@@ -339,6 +345,91 @@ QString canonical(const QString &path)
     return resolved.isEmpty() ? QFileInfo(path).absoluteFilePath() : resolved;
 }
 
+const char *const logSuffixes[] = {"-journal", "-wal", "-shm"};
+
+void removeWithLogs(const QString &path)
+{
+    QFile::remove(path);
+    for (const char *log : logSuffixes)
+        QFile::remove(path + QLatin1String(log));
+}
+
+// Whether another program holds a lock on the file, as SQLite does while it writes one.
+bool lockedByAnotherProgram(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+// The staging files of a backup to `target` are named ".NAME.XXXXXX".
+QString stagingPrefix(const QFileInfo &target)
+{
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
+}
+
+// Removes what a backup to the same target left when it was ended half-way: its staging files
+// and their logs, unless another program is filling one at this moment.
+void removeStagingLeftovers(const QFileInfo &target)
+{
+    const QRegularExpression leftover(QStringLiteral("^\\.") +
+                                      QRegularExpression::escape(target.fileName()) +
+                                      QStringLiteral("\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"));
+    const QDir folder = target.absoluteDir();
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString staging = folder.filePath(name.chopped(match.capturedLength(1)));
+        if (!lockedByAnotherProgram(staging))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// A new, empty staging file beside the target, created with the mode a new document gets (the
+// umask applied), not the owner-only mode of temporary files.
+QString createStagingFile(const QFileInfo &target, QString *error)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString path = stagingPrefix(target);
+        for (int i = 0; i < 6; ++i)
+            path += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) {
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return {};
+        }
+    }
+    *error = QStringLiteral("no free name for a file beside it");
+    return {};
+}
+
+// The staging file keeps its rollback journal in memory: a journal file beside it could be
+// left behind by a kill, and a staging file ended half-way is thrown away whole anyway.
+bool keepJournalInMemory(Database &db, QString *error)
+{
+    const QVariant mode = db.scalar(QStringLiteral("PRAGMA journal_mode=MEMORY"), {}, error);
+    if (mode.toString().compare(QLatin1String("memory"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (error && error->isEmpty())
+        *error = QStringLiteral("its journal cannot be kept in memory.");
+    return false;
+}
+
 // Reads the whole backup, then applies it to the language database in one transaction.
 template <typename Apply>
 bool applyBackup(Database &language, Database &backup, QString *error, Apply apply)
@@ -531,16 +622,17 @@ bool writeBackup(Database &language, const QString &templatePath, const QString 
                         .arg(QDir::toNativeSeparators(templatePath), reason),
                     error);
 
-    QTemporaryFile staging(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                           QStringLiteral(".XXXXXX"));
-    if (!staging.open())
+    removeStagingLeftovers(info);
+    const QString staging = createStagingFile(info, &reason);
+    if (staging.isEmpty())
         return fail(QStringLiteral("\"%1\" cannot be written: %2.")
-                        .arg(QDir::toNativeSeparators(target), staging.errorString()),
+                        .arg(QDir::toNativeSeparators(target), reason),
                     error);
-    staging.close();
+    auto discard = qScopeGuard([&] { removeWithLogs(staging); });
     {
         Database copy;
-        if (!copy.open(staging.fileName(), QString(), &reason) || !pattern.copyTo(copy, &reason))
+        if (!copy.open(staging, QString(), &reason) || !keepJournalInMemory(copy, &reason) ||
+            !pattern.copyTo(copy, &reason) || !keepJournalInMemory(copy, &reason))
             return fail(reason, error);
         Transaction transaction(copy);
         if (!transaction.isActive())
@@ -594,16 +686,28 @@ bool writeBackup(Database &language, const QString &templatePath, const QString 
             return false;
     }
 
-    if (std::rename(QFile::encodeName(staging.fileName()).constData(),
+    // A log beside the target belongs to the file it replaces, and SQLite would play it into
+    // the new one: none may stand beside the name when the new file takes it.
+    for (const char *log : logSuffixes) {
+        const QFileInfo stale(target + QLatin1String(log));
+        if ((stale.exists() || stale.isSymLink()) && !QFile::remove(stale.filePath()))
+            return fail(QStringLiteral("\"%1\" cannot be replaced: %2 beside it cannot be "
+                                       "removed.")
+                            .arg(QDir::toNativeSeparators(target),
+                                 QDir::toNativeSeparators(stale.filePath())),
+                        error);
+    }
+    // A backup replacing a file keeps its mode; a new one has the mode of a new document.
+    struct stat replaced;
+    if (::stat(QFile::encodeName(target).constData(), &replaced) == 0)
+        ::chmod(QFile::encodeName(staging).constData(), replaced.st_mode & 07777);
+    if (std::rename(QFile::encodeName(staging).constData(),
                     QFile::encodeName(target).constData()) != 0)
         return fail(QStringLiteral("\"%1\" cannot be replaced: %2.")
                         .arg(QDir::toNativeSeparators(target),
                              QString::fromLocal8Bit(std::strerror(errno))),
                     error);
-    // Logs left beside an earlier file of that name would be replayed into the new one.
-    for (const char *log : {"-journal", "-wal", "-shm"})
-        QFile::remove(target + QLatin1String(log));
-    staging.setAutoRemove(false);
+    discard.dismiss();
     return true;
 }
 

@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -623,16 +626,177 @@ private Q_SLOTS:
         QCOMPARE(fileHash(language), languageHash);
     }
 
+    // A backup replacing a file keeps its mode; a new one gets the mode of a new document.
+    void backupFileMode_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("replaced"); // -1: no file yet
+        QTest::addColumn<int>("mode");
+        QTest::newRow("a new file") << 022 << -1 << 0644;
+        QTest::newRow("a new file, private umask") << 077 << -1 << 0600;
+        QTest::newRow("replacing a shared file") << 077 << 0644 << 0644;
+        QTest::newRow("replacing a group file") << 022 << 0660 << 0660;
+    }
+
+    void backupFileMode()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, replaced);
+        QFETCH(int, mode);
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        const QString target = f.dir.filePath(QStringLiteral("shared.mdb"));
+        if (replaced >= 0) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier file");
+            old.close();
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(replaced)) == 0);
+        }
+        const mode_t before = ::umask(mode_t(umask));
+        QString error;
+        const bool written =
+            writeBackup(f.language, f.templatePath, test::demoInstallationPath(), target, &error);
+        ::umask(before);
+        QVERIFY2(written, qPrintable(error));
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 07777), mode);
+    }
+
     // A second process restores two backups in turn without pause; killed at any moment, it
     // leaves the collection of one backup whole, never a mixture.
     void killedRestoreLeavesOneWholeCollection()
     {
         Fixture f;
         QVERIFY2(f.ok, qPrintable(f.error));
-        QString paths[2];
-        for (int b = 0; b < 2; ++b) {
-            const QString mark = b == 0 ? QStringLiteral("A") : QStringLiteral("B");
-            paths[b] = f.backup(QStringLiteral("backup%1.mdb").arg(mark), [&](Database &db) {
+        const QStringList paths = markedBackups(f);
+        QVERIFY(!QTest::currentTestFailed());
+        f.language.close();
+        for (int round = 0; round < 6; ++round) {
+            killWorker({QStringLiteral("restore"), f.languagePath, paths[0], paths[1]});
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(f.language.open(f.languagePath, defaultDatabasePassword()));
+            const QString mark = collectionMark(f.language);
+            QVERIFY2(mark == QLatin1String("A") || mark == QLatin1String("B"), qPrintable(mark));
+            f.language.close();
+        }
+    }
+
+    // The same for merging and erasing: killed at any moment, the collection is empty or
+    // that of one backup, whole, with its search copies.
+    void killedMergeOrEraseLeavesOneWholeCollection()
+    {
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        const QStringList paths = markedBackups(f);
+        QVERIFY(!QTest::currentTestFailed());
+        f.language.close();
+        for (int round = 0; round < 8; ++round) {
+            killWorker({QStringLiteral("merge-erase"), f.languagePath, paths[0], paths[1]});
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(f.language.open(f.languagePath, defaultDatabasePassword()));
+            const QString mark = collectionMark(f.language);
+            QVERIFY2(mark.isEmpty() || mark == QLatin1String("A") || mark == QLatin1String("B"),
+                     qPrintable(mark));
+            f.language.close();
+        }
+    }
+
+    // A second process writes backups of two collections in turn to one file; killed at any
+    // moment, it leaves that file whole, one collection or the other, and no journal; what a
+    // kill left of the staging file is removed by the next backup.
+    void killedBackupLeavesOneWholeFile()
+    {
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        const QStringList languages = markedLanguages(f);
+        QVERIFY(!QTest::currentTestFailed());
+        const QString target = f.dir.filePath(QStringLiteral("mine.mdb"));
+        const QStringList staging{QStringLiteral(".mine.mdb.*")};
+        for (int round = 0; round < 6; ++round) {
+            killWorker({QStringLiteral("backup"), languages[0], languages[1], f.templatePath,
+                        test::demoInstallationPath(), target});
+            if (QTest::currentTestFailed())
+                return;
+            const QStringList left =
+                QDir(f.dir.path()).entryList(staging, QDir::Files | QDir::Hidden);
+            QVERIFY2(left.size() <= 1 && !left.join(QString()).contains(QLatin1Char('-')),
+                     qPrintable(left.join(QLatin1Char(' '))));
+            QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+            const QString mark = backupMark(target);
+            QVERIFY2(mark == QLatin1String("A") || mark == QLatin1String("B"), qPrintable(mark));
+        }
+        QString error;
+        QVERIFY2(
+            writeBackup(f.language, f.templatePath, test::demoInstallationPath(), target, &error),
+            qPrintable(error));
+        QCOMPARE(QDir(f.dir.path()).entryList(staging, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A journal left beside the file a backup replaces belongs to the old file: killed right
+    // after the new file took the name, the backup is the new one, whole, and no journal of
+    // the old one can be played into it.
+    void killedAfterTheRenameLeavesTheNewBackup()
+    {
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        const QStringList languages = markedLanguages(f);
+        QVERIFY(!QTest::currentTestFailed());
+        // The old file, with the journal of a change it was in the middle of.
+        const QString target = f.dir.filePath(QStringLiteral("mine.mdb"));
+        QString error;
+        {
+            Database old;
+            QVERIFY(old.open(languages[1], defaultDatabasePassword()));
+            QVERIFY2(writeBackup(old, f.templatePath, test::demoInstallationPath(), target, &error),
+                     qPrintable(error));
+        }
+        QByteArray journal;
+        {
+            Database old;
+            QVERIFY(old.open(target, QString()));
+            QVERIFY(old.execScript(QStringLiteral("PRAGMA cache_size=10; BEGIN; UPDATE Articles "
+                                                  "SET Words = 'old ' || Words; UPDATE YourNotes "
+                                                  "SET YourNotes = 'old ' || YourNotes;")));
+            QFile hot(target + QStringLiteral("-journal"));
+            QVERIFY(hot.open(QIODevice::ReadOnly));
+            journal = hot.readAll();
+            QVERIFY(old.execScript(QStringLiteral("ROLLBACK")));
+        }
+        QVERIFY(journal.size() > 4096);
+        {
+            QFile stale(target + QStringLiteral("-journal"));
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+            stale.write(journal);
+        }
+
+        QProcess worker;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KILL_AFTER_RENAME));
+        environment.insert(QStringLiteral("KILL_AFTER_RENAME_TO"), QStringLiteral("/mine.mdb"));
+        worker.setProcessEnvironment(environment);
+        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker.start(QStringLiteral(BACKUP_WORKER),
+                     {QStringLiteral("backup"), languages[0], languages[1], f.templatePath,
+                      test::demoInstallationPath(), target});
+        QVERIFY(worker.waitForFinished(30000));
+        QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(worker.readAll(), QByteArray());
+        QCOMPARE(backupMark(target), QStringLiteral("A"));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+    }
+
+private:
+    // Two backups "A" and "B": a note on each of the verses 2:1 to 2:280 and a topic of that
+    // name holding those verses with long blocks.
+    QStringList markedBackups(Fixture &f)
+    {
+        QStringList paths;
+        for (const QString &mark : {QStringLiteral("A"), QStringLiteral("B")}) {
+            paths << f.backup(QStringLiteral("backup%1.mdb").arg(mark), [&](Database &db) {
                 Transaction transaction(db);
                 for (int verse = 1; verse <= 280; ++verse) {
                     if (!insertNote(db, 2, verse, mark + QStringLiteral(" note %1").arg(verse)))
@@ -645,43 +809,100 @@ private Q_SLOTS:
                 }
                 return transaction.commit();
             });
-            QVERIFY2(!paths[b].isEmpty(), qPrintable(f.error));
+            if (paths.last().isEmpty())
+                QTest::qFail(qPrintable(f.error), __FILE__, __LINE__);
         }
-        f.language.close();
-        for (int round = 0; round < 6; ++round) {
-            QProcess restorer;
-            restorer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            restorer.start(QStringLiteral(BACKUP_RESTORER), {f.languagePath, paths[0], paths[1]});
-            QVERIFY2(restorer.waitForStarted(), qPrintable(restorer.errorString()));
-            QVERIFY2(restorer.waitForReadyRead(30000), "the restorer never got ready");
-            QCOMPARE(restorer.readLine().trimmed(), QByteArray("ready"));
-            QTest::qWait(QRandomGenerator::global()->bounded(5, 80));
-            restorer.kill();
-            QVERIFY(restorer.waitForFinished(10000));
-            QCOMPARE(restorer.exitStatus(), QProcess::CrashExit);
+        return paths;
+    }
 
-            QVERIFY(f.language.open(f.languagePath, defaultDatabasePassword()));
-            const QStringList topics = rowsOf(
-                f.language, QStringLiteral("SELECT DISTINCT Articles FROM Articles WHERE Ind IS "
-                                           "NULL AND Sura <> 0 UNION ALL SELECT DISTINCT Articles "
-                                           "FROM Articles1 WHERE Ind IS NULL AND Sura <> 0"));
-            QCOMPARE(topics.size(), 2);
-            QCOMPARE(topics.at(0), topics.at(1));
-            const QString mark = topics.at(0);
-            QCOMPARE(rowsOf(f.language, QStringLiteral("SELECT count(*) FROM Articles WHERE "
-                                                       "Ind IS NULL AND Sura <> 0")),
-                     QStringList{"280"});
-            QCOMPARE(rowsOf(f.language, QStringLiteral("SELECT count(*) FROM Lumtex WHERE sura=2 "
-                                                       "AND verse BETWEEN 1 AND 280 AND "
-                                                       "YourNotes LIKE '%1 note %'")
-                                            .arg(mark)),
-                     QStringList{"280"});
-            QCOMPARE(rowsOf(f.language, QStringLiteral("SELECT count(*) FROM Lumtex1 WHERE sura=2 "
-                                                       "AND YourNotes LIKE ' %1 note %'")
-                                            .arg(mark)),
-                     QStringList{"280"});
-            f.language.close();
+    // Two copies of the language database holding the collections of those backups.
+    QStringList markedLanguages(Fixture &f)
+    {
+        const QStringList backups = markedBackups(f);
+        QStringList languages;
+        for (int i = 0; i < 2 && !QTest::currentTestFailed(); ++i) {
+            languages << f.dir.filePath(QStringLiteral("Language%1.ttb").arg(i));
+            QFile::copy(f.languagePath, languages.last());
+            Database language;
+            if (!language.open(languages.last(), defaultDatabasePassword(), &f.error))
+                QTest::qFail(qPrintable(f.error), __FILE__, __LINE__);
+            Database backup;
+            int leftOut = 0;
+            if (!openBackup(backup, backups[i], &f.error) ||
+                !restoreBackup(language, backup, &leftOut, &f.error))
+                QTest::qFail(qPrintable(f.error), __FILE__, __LINE__);
         }
+        return languages;
+    }
+
+    // Runs the second process and kills it at a random moment after its first round.
+    void killWorker(const QStringList &arguments)
+    {
+        QProcess worker;
+        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker.start(QStringLiteral(BACKUP_WORKER), arguments);
+        QVERIFY2(worker.waitForStarted(), qPrintable(worker.errorString()));
+        QVERIFY2(worker.waitForReadyRead(30000), "the worker never got ready");
+        QCOMPARE(worker.readLine().trimmed(), QByteArray("ready"));
+        QTest::qWait(QRandomGenerator::global()->bounded(5, 80));
+        worker.kill();
+        QVERIFY(worker.waitForFinished(10000));
+        QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
+    }
+
+    // The mark of the one collection the language database holds whole: its notes on the
+    // verses 2:1 to 2:280 with their search copies, its topic rows with their twins; empty for
+    // no collection, a description of what is wrong otherwise.
+    static QString collectionMark(Database &db)
+    {
+        QSet<QString> marks;
+        int notes = 0;
+        Statement rows = db.prepare(
+            QStringLiteral("SELECT l.YourNotes, c.YourNotes FROM Lumtex l LEFT JOIN Lumtex1 c ON "
+                           "c.sura = l.sura AND c.verse = l.verse WHERE l.YourNotes <> ''"));
+        while (rows.next()) {
+            const QString note = rows.value(0).toString();
+            if (rows.value(1).toString() != noteSearchCopy(note))
+                return QStringLiteral("a search copy out of step: ") + note;
+            ++notes;
+            marks.insert(note.mid(note.lastIndexOf(QStringLiteral(" note ")) - 1, 1));
+        }
+        const QStringList topics = rowsOf(
+            db, QStringLiteral("SELECT Articles, count(*), (SELECT count(*) FROM Articles1 c WHERE "
+                               "c.Articles = a.Articles AND c.Ind IS NULL AND c.Sura <> 0) FROM "
+                               "Articles a WHERE Ind IS NULL AND Sura <> 0 GROUP BY Articles"));
+        if (notes == 0 && topics.isEmpty() &&
+            rowsOf(db, QStringLiteral("SELECT count(*) FROM Articles1 WHERE Ind IS NULL AND "
+                                      "Sura <> 0")) == QStringList{"0"})
+            return {};
+        if (marks.size() != 1 || notes != 280 ||
+            topics != QStringList{*marks.begin() + QStringLiteral("|280|280")})
+            return QStringLiteral("notes %1 of %2, topics %3")
+                .arg(notes)
+                .arg(QStringList(marks.values()).join(u','), topics.join(u','));
+        return *marks.begin();
+    }
+
+    // The same of a backup file, which must open as one and be whole.
+    static QString backupMark(const QString &path)
+    {
+        Database backup;
+        QString error;
+        if (!openBackup(backup, path, &error))
+            return error;
+        if (rowsOf(backup, QStringLiteral("PRAGMA integrity_check")) != QStringList{"ok"})
+            return QStringLiteral("damaged");
+        const QStringList notes = rowsOf(
+            backup, QStringLiteral("SELECT substr(YourNotes, 1, 1), count(*) FROM YourNotes GROUP "
+                                   "BY 1"));
+        const QStringList topics = rowsOf(
+            backup, QStringLiteral("SELECT Articles, count(*) FROM Articles WHERE Sura <> 0 GROUP "
+                                   "BY Articles"));
+        if (notes.size() != 1 || topics != notes)
+            return QStringLiteral("notes %1, topics %2").arg(notes.join(u','), topics.join(u','));
+        return notes.first().section(QLatin1Char('|'), 0, 0) +
+               (notes.first().endsWith(QLatin1String("|280")) ? QString()
+                                                              : QStringLiteral(" not whole"));
     }
 };
 
