@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "KilledWorker.h"
 #include "PersonalBackup.h"
 #include "SearchText.h"
 #include "TestFolders.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -836,18 +836,11 @@ private:
     }
 
     // Runs the second process and kills it at a random moment after its first round.
-    void killWorker(const QStringList &arguments)
+    static void killWorker(const QStringList &arguments)
     {
-        QProcess worker;
-        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        worker.start(QStringLiteral(BACKUP_WORKER), arguments);
-        QVERIFY2(worker.waitForStarted(), qPrintable(worker.errorString()));
-        QVERIFY2(worker.waitForReadyRead(30000), "the worker never got ready");
-        QCOMPARE(worker.readLine().trimmed(), QByteArray("ready"));
-        QTest::qWait(QRandomGenerator::global()->bounded(5, 80));
-        worker.kill();
-        QVERIFY(worker.waitForFinished(10000));
-        QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
+        const QString failure =
+            test::killAtRandomAfterReady(QStringLiteral(BACKUP_WORKER), arguments);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // The mark of the one collection the language database holds whole: its notes on the

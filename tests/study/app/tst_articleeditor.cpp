@@ -8,6 +8,7 @@
 #include "GridClicks.h"
 #include "HtmlToText.h"
 #include "InstallationFolder.h"
+#include "KilledWorker.h"
 #include "MainWindowSearch.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
@@ -37,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velnora;
@@ -128,6 +130,7 @@ private Q_SLOTS:
     void openTakesTextAndRefusesTheRest();
     void openSaysWhatCannotBeKept_data();
     void openSaysWhatCannotBeKept();
+    void killedSaveLeavesOneWholeArticle();
     void formattingCommands_data();
     void formattingCommands();
     void styleBoxesFollowTheSelection();
@@ -617,6 +620,29 @@ void ArticleEditorTest::openSaysWhatCannotBeKept()
         QCOMPARE(m_app->dialogs.last().kind, FakeDialogService::Kind::SaveFile);
         QCOMPARE(file.readAll(), content);
         QVERIFY(e->changed());
+    }
+}
+
+// A second process saves two articles in turn to one file; killed at any moment, it leaves
+// one of them whole in the file and nothing beside it.
+void ArticleEditorTest::killedSaveLeavesOneWholeArticle()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("article.rtf"));
+    for (int round = 0; round < 6; ++round) {
+        const QString failure = killAtRandomAfterReady(QStringLiteral(ARTICLE_SAVER), {path});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("article.rtf")});
+        RichTextBox saved;
+        QString message;
+        QVERIFY2(saved.loadFile(path, &message) && message.isEmpty(), qPrintable(message));
+        const QStringList lines = saved.text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 4000);
+        const QString mark = lines.first().left(1);
+        QVERIFY(mark == QLatin1String("A") || mark == QLatin1String("B"));
+        QCOMPARE(lines.last(), mark + QStringLiteral(" line 4000 of the article"));
+        QCOMPARE(lines.filter(mark + QStringLiteral(" line ")).size(), 4000);
     }
 }
 
