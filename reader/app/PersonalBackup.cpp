@@ -226,11 +226,19 @@ bool isGeneralNotes(const QVariant &articles)
     return articles.toString().compare(QLatin1String("GeneralNotes"), Qt::CaseInsensitive) == 0;
 }
 
+// Which rows of Articles keep a backup's topic row out when they hold its name and verse.
+enum class HeldBy
+{
+    AnyRow,   // merge: an index row of that name too
+    TopicRow, // restore: only a topic row, such as one added just before
+};
+
 // Adds the topic rows among `rows` (not the note rows), each with its twin row holding the
 // search copy of its verse: a row naming a verse the translation lacks is counted in
-// *leftOut, and a row whose topic holds its verse already (also one added just before from
-// the same backup) is not added again.
-bool addTopics(Database &db, const QList<ArticleRow> &rows, int *leftOut, QString *error)
+// *leftOut, and a row held already (also one added just before from the same backup) is not
+// added again.
+bool addTopics(Database &db, const QList<ArticleRow> &rows, HeldBy heldBy, int *leftOut,
+               QString *error)
 {
     Statement verse;
     Statement held;
@@ -238,11 +246,12 @@ bool addTopics(Database &db, const QList<ArticleRow> &rows, int *leftOut, QStrin
     Statement staleTwin;
     if (!prepared(db, &verse, QStringLiteral("SELECT 1 FROM Lumtex WHERE sura=?1 AND verse=?2"),
                   error) ||
-        !prepared(db, &held,
-                  QStringLiteral("SELECT count(*) FROM Articles WHERE Articles IS ?1 AND Sura=?2 "
-                                 "AND Verse=?3 AND ") +
-                      personalRow,
-                  error) ||
+        !prepared(
+            db, &held,
+            QStringLiteral("SELECT count(*) FROM Articles WHERE Articles IS ?1 AND Sura=?2 "
+                           "AND Verse=?3") +
+                (heldBy == HeldBy::TopicRow ? QStringLiteral(" AND ") + personalRow : QString()),
+            error) ||
         !prepared(db, &staleTwin,
                   QStringLiteral("DELETE FROM Articles1 WHERE Articles IS ?1 AND Sura=?2 AND "
                                  "Verse=?3 AND ") +
@@ -481,7 +490,7 @@ bool mergeContent(Database &language, const BackupContent &content, int *leftOut
             return false;
     }
 
-    return addTopics(language, content.articles, leftOut, error);
+    return addTopics(language, content.articles, HeldBy::AnyRow, leftOut, error);
 }
 
 bool restoreContent(Database &language, const BackupContent &content, int *leftOut, QString *error)
@@ -536,7 +545,7 @@ bool restoreContent(Database &language, const BackupContent &content, int *leftO
                            personalRow,
                        {noteSearchCopy(generalNotesText.toString())}, error))
         return false;
-    return addTopics(language, content.articles, leftOut, error);
+    return addTopics(language, content.articles, HeldBy::TopicRow, leftOut, error);
 }
 
 } // namespace

@@ -30,11 +30,11 @@ bool openBackup(Database &backup, const QString &path, QString *error);
 // "Add to My Collection": every note of the backup is appended to the note of its verse,
 // after a line break, the separator line and another line break, unless the note is there
 // already (the verse's note is it or ends with it so appended); every topic row of the
-// backup's Articles is added unless a row of the same topic stands at its verse (a row the
-// backup holds twice is added once), with a twin row in Articles1 that holds the search copy
-// of its verse; the search copies the file holds are not read. Merging a backup twice thus
-// adds nothing the second time. The backup's note rows are not merged. Rows that name no
-// verse (no whole numbers, or a verse the translation lacks) are left out and counted in
+// backup's Articles is added unless a row of that name (a topic or an index collection)
+// stands at its verse (a row the backup holds twice is added once), with a twin row in Articles1
+// that holds the search copy of its verse; the search copies the file holds are not read. Merging a
+// backup twice thus adds nothing the second time. The backup's note rows are not merged. Rows that
+// name no verse (no whole numbers, or a verse the translation lacks) are left out and counted in
 // *leftOut.
 bool mergeBackup(Database &language, Database &backup, int *leftOut, QString *error);
 
