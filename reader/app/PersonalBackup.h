@@ -50,10 +50,13 @@ bool restoreBackup(Database &language, Database &backup, int *leftOut, QString *
 bool eraseCollection(Database &language, QString *error);
 
 // "Backup/Export": a new backup at `target`, made from the template file: a copy of the
-// template (SQLite's online backup) in a temporary file beside the target is filled with the
-// notes, topics and note rows, and renamed into place only when it is complete, so that a
-// failure leaves the target as it was. A target that is a folder, the language database or
-// another existing file of `installFolder` is refused.
+// template (SQLite's online backup) in a staging file beside the target (".NAME.XXXXXX",
+// its journal kept in memory) is filled with the notes, topics and note rows, and renamed
+// into place only when it is complete, so that a failure leaves the target as it was. The
+// file gets the mode of a new document, or that of the file it replaces; the journals of that
+// file are removed before it is replaced, and what an earlier backup to the same target left
+// when it was killed, before the staging begins. A target that is a folder, the language
+// database or another existing file of `installFolder` is refused.
 bool writeBackup(Database &language, const QString &templatePath, const QString &installFolder,
                  const QString &target, QString *error);
 

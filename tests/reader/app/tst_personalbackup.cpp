@@ -573,6 +573,9 @@ private Q_SLOTS:
                                             << "template";
         QTest::newRow("a template with a trigger") << "trigger"
                                                    << "triggers or views";
+        QTest::newRow("a journal beside it that cannot be removed")
+            << "journal"
+            << "mine.mdb-journal beside it cannot be removed";
     }
 
     void backupRefusesAndLeavesTheTarget()
@@ -603,6 +606,8 @@ private Q_SLOTS:
             path = f.dir.filePath(target);
         else if (target == QLatin1String("no template"))
             QVERIFY(QFile::remove(pattern));
+        else if (target == QLatin1String("journal"))
+            QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("mine.mdb-journal/inside"))));
         else {
             Database db;
             QVERIFY(db.open(pattern, QString()));
