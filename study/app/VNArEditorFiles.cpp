@@ -162,21 +162,21 @@ bool VNArEditorFiles::loadFile(const QString &path)
     const QByteArray bytes = file.readAll();
     file.close();
     RichTextBox *box = m_editor->rtf();
-    QString warning;
+    QStringList warnings;
     // Saving writes RTF of what the editor holds: a plain-text file, a file holding what the
     // editor cannot keep and a page of the program are never overwritten with it unasked.
     bool keepsName = !isInPageFolder(path, installationFolder());
     if (isRtfText(QString::fromLatin1(bytes.left(64)))) {
         const RtfReadResult read = box->setTextRtf(bytes);
         if (read.damaged)
-            warning = read.message;
+            warnings << read.message;
         const QString lost = lostContent(read);
         if (!lost.isEmpty()) {
             keepsName = false;
-            warning = QStringLiteral("The file %1 holds what the editor cannot keep: %2. It is "
-                                     "opened without its file name, so that saving asks for "
-                                     "one and the file stays as it is.")
-                          .arg(QDir::toNativeSeparators(path), lost);
+            warnings << QStringLiteral("The file %1 holds what the editor cannot keep: %2. It is "
+                                       "opened without its file name, so that saving asks for "
+                                       "one and the file stays as it is.")
+                            .arg(QDir::toNativeSeparators(path), lost);
         }
     } else if (const std::optional<QString> plain = plainTextOfFile(bytes)) {
         box->setText(*plain);
@@ -191,8 +191,8 @@ bool VNArEditorFiles::loadFile(const QString &path)
     m_fileName = keepsName ? path : QString();
     m_loadedPath = path;
     m_editor->setChanged(false);
-    if (!warning.isEmpty())
-        dialogs().exclamation(warning, QString(), m_editor);
+    if (!warnings.isEmpty())
+        dialogs().exclamation(warnings.join(QStringLiteral("\n\n")), QString(), m_editor);
     return true;
 }
 
