@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -624,25 +625,45 @@ void ArticleEditorTest::openSaysWhatCannotBeKept()
 }
 
 // A second process saves two articles in turn to one file; killed at any moment, it leaves
-// one of them whole in the file and nothing beside it.
+// one of them whole in the file. Qt's atomic save links its finished temporary file to a name
+// beside the target before it renames it into place: a kill between the two leaves that
+// link, a whole copy too, and nothing else.
 void ArticleEditorTest::killedSaveLeavesOneWholeArticle()
 {
+    const auto wholeArticle = [](const QString &path) {
+        RichTextBox saved;
+        QString message;
+        if (!saved.loadFile(path, &message) || !message.isEmpty())
+            return QStringLiteral("unreadable: ") + message;
+        const QStringList lines = saved.text().split(QStringLiteral("\r\n"));
+        const QString mark = lines.first().left(1);
+        if ((mark != QLatin1String("A") && mark != QLatin1String("B")) || lines.size() != 4000 ||
+            lines.filter(mark + QStringLiteral(" line ")).size() != 4000 ||
+            lines.last() != mark + QStringLiteral(" line 4000 of the article"))
+            return QStringLiteral("not whole: %1 lines, the last %2")
+                .arg(lines.size())
+                .arg(lines.last());
+        return QString();
+    };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("article.rtf"));
+    const QRegularExpression savedLink(QStringLiteral("^article\\.rtf\\.[A-Za-z0-9]{6}$"));
     for (int round = 0; round < 6; ++round) {
         const QString failure = killAtRandomAfterReady(QStringLiteral(ARTICLE_SAVER), {path});
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("article.rtf")});
-        RichTextBox saved;
-        QString message;
-        QVERIFY2(saved.loadFile(path, &message) && message.isEmpty(), qPrintable(message));
-        const QStringList lines = saved.text().split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.size(), 4000);
-        const QString mark = lines.first().left(1);
-        QVERIFY(mark == QLatin1String("A") || mark == QLatin1String("B"));
-        QCOMPARE(lines.last(), mark + QStringLiteral(" line 4000 of the article"));
-        QCOMPARE(lines.filter(mark + QStringLiteral(" line ")).size(), 4000);
+        const QString article = wholeArticle(path);
+        QVERIFY2(article.isEmpty(), qPrintable(article));
+        const QStringList beside =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(beside.size() <= 2, qPrintable(beside.join(u' ')));
+        for (const QString &name : beside) {
+            if (name == QLatin1String("article.rtf"))
+                continue;
+            QVERIFY2(savedLink.match(name).hasMatch(), qPrintable(name));
+            const QString copy = wholeArticle(dir.filePath(name));
+            QVERIFY2(copy.isEmpty(), qPrintable(copy));
+            QVERIFY(QFile::remove(dir.filePath(name)));
+        }
     }
 }
 
