@@ -30,6 +30,13 @@ QString lostContent(const RtfReadResult &read)
     return lost.join(QStringLiteral("; "));
 }
 
+// A file of the page folder of the installation the reader works on, or of that of the
+// program files when it works on a copy of their data.
+bool isProgramPage(const QString &path)
+{
+    return isInPageFolder(path, installationFolder()) || isInPageFolder(path, programFolder());
+}
+
 } // namespace
 
 VNArEditorFiles::VNArEditorFiles(VNArEditor *editor) : QObject(editor), m_editor(editor) {}
@@ -41,7 +48,7 @@ bool VNArEditorFiles::isProtected() const
 
 bool VNArEditorFiles::refusedAsPage(const QString &path) const
 {
-    if (!isInPageFolder(path, installationFolder()))
+    if (!isProgramPage(path))
         return false;
     dialogs().exclamation(QStringLiteral("The article is not saved as %1: the editor never writes "
                                          "into the program's page folder. Choose another name.")
@@ -165,7 +172,7 @@ bool VNArEditorFiles::loadFile(const QString &path)
     QStringList warnings;
     // Saving writes RTF of what the editor holds: a plain-text file, a file holding what the
     // editor cannot keep and a page of the program are never overwritten with it unasked.
-    bool keepsName = !isInPageFolder(path, installationFolder());
+    bool keepsName = !isProgramPage(path);
     if (isRtfText(QString::fromLatin1(bytes.left(64)))) {
         const RtfReadResult read = box->setTextRtf(bytes);
         if (read.damaged)
