@@ -366,7 +366,8 @@ void removeWithLogs(const QString &path)
 // Whether another program holds a lock on the file, as SQLite does while it writes one.
 bool lockedByAnotherProgram(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct flock lock = {};
@@ -391,8 +392,7 @@ void removeStagingLeftovers(const QFileInfo &target)
                                       QRegularExpression::escape(target.fileName()) +
                                       QStringLiteral("\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"));
     const QDir folder = target.absoluteDir();
-    const QStringList names =
-        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
         const QRegularExpressionMatch match = leftover.match(name);
         if (!match.hasMatch())
