@@ -281,6 +281,7 @@ public:
 private:
     GroupState &state() { return m_stack.back(); }
     void fault(const QString &message);
+    void noteLoss(QStringView destination);
     void appendText(QStringView text);
     void appendChar(QChar c);
     void flush();
@@ -324,6 +325,16 @@ const FontEntry *Parser::font(int number) const
 {
     const auto it = m_fontIndex.constFind(number);
     return it == m_fontIndex.constEnd() ? nullptr : &m_fonts[*it];
+}
+
+void Parser::noteLoss(QStringView destination)
+{
+    // Also inside a group skipped already: pictures stand in the \*\shppict group.
+    if (destination == u"pict" || destination == u"object" || destination == u"shp")
+        m_result.droppedPictures = true;
+    else if (destination == u"footnote" || destination.startsWith(u"header") ||
+             destination.startsWith(u"footer"))
+        m_result.droppedNotes = true;
 }
 
 void Parser::fault(const QString &message)
@@ -510,6 +521,7 @@ void Parser::word(const RtfToken &token)
     const bool star = m_star;
     m_star = false;
     if (isSkippedDestination(token.name)) {
+        noteLoss(token.name);
         flush();
         state().dest = Dest::Skip;
         return;
@@ -696,8 +708,11 @@ void Parser::word(const RtfToken &token)
     case Kw::Line:
         appendChar(QChar(QChar::LineSeparator));
         return;
-    case Kw::Tab:
     case Kw::Cell:
+        m_result.flattenedTables = true;
+        appendChar(QChar(u'\t'));
+        return;
+    case Kw::Tab:
         appendChar(QChar(u'\t'));
         return;
     case Kw::Li:

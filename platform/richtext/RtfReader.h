@@ -13,6 +13,10 @@ struct RtfReadResult
     bool isRtf = false;   // the text began with "{\rtf"; otherwise it was taken as plain text
     bool damaged = false; // broken input (unbalanced braces, bad hex, too deep, too long)
     QString message;      // a sentence for the user when the text was not RTF or damaged
+    // What the document cannot hold, so that RTF written from it lacks what the text had:
+    bool flattenedTables = false; // table cells, read as text separated by tabs
+    bool droppedPictures = false; // pictures, drawn shapes and embedded objects, left out
+    bool droppedNotes = false;    // footnotes, headers and footers, left out
 };
 
 // The largest font size read, in half-points (200 points): far above any page or verse, and

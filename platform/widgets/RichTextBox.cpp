@@ -192,6 +192,12 @@ RtfReadResult RichTextBox::setTextRtf(const QString &rtf)
     return result;
 }
 
+RtfReadResult RichTextBox::setTextRtf(const QByteArray &rtf)
+{
+    // Latin-1 keeps every byte as it is; the reader maps those of code page 1252 itself.
+    return setTextRtf(QString::fromLatin1(rtf));
+}
+
 int RichTextBox::textPosition(int documentPosition) const
 {
     const QTextDocument *d = document();
@@ -503,11 +509,7 @@ bool RichTextBox::loadFile(const QString &path, QString *message, FileType type)
             *message = QStringLiteral("The file %1 is not an RTF document.").arg(path);
         return false;
     }
-    RtfReadResult result;
-    changeContent([&] {
-        result = readRtf(bytes, document());
-        setTextCursor(QTextCursor(document()));
-    });
+    const RtfReadResult result = setTextRtf(bytes);
     if (message)
         *message = result.damaged ? result.message : QString();
     return true;

@@ -48,6 +48,8 @@ public:
     QString textRtf() const;
     // Replaces the content; text that is not RTF is shown as plain text.
     RtfReadResult setTextRtf(const QString &rtf);
+    // The same from the bytes of an RTF file (code page 1252 outside the escapes).
+    RtfReadResult setTextRtf(const QByteArray &rtf);
 
     int selStart() const;
     // Puts the caret there; nothing stays selected.

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "SearchText.h"
+#include "TopicStore.h"
 #include "Transaction.h"
 #include "VbConvert.h"
 
@@ -9,13 +10,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QVariant>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velnora {
 
@@ -87,7 +94,8 @@ struct ArticleRow
 struct BackupContent
 {
     QList<NoteRow> notes;
-    QList<ArticleRow> articles[2]; // Articles, Articles1
+    QList<ArticleRow> articles;    // the rows of Articles
+    QList<ArticleRow> noteRowText; // the note rows of Articles1 (Sura 0), as typed
     int namingNoVerse = 0;         // rows whose Sura or Verse is no whole number
 };
 
@@ -101,7 +109,8 @@ int column(const Statement &rows, const QString &name)
 }
 
 // Runs a query of the backup and hands each row to `take`; rows whose Sura or Verse is no
-// whole number are left out and counted, those without text only when `textNeeded` is false.
+// whole number are left out and counted (unless `namingNoVerse` is null), those without
+// text only when `textNeeded` is false.
 template <typename Take>
 bool readRows(Database &backup, const QString &sql, const QString &textColumn, bool textNeeded,
               int *namingNoVerse, Take take, QString *error)
@@ -119,7 +128,7 @@ bool readRows(Database &backup, const QString &sql, const QString &textColumn, b
         const auto v = wholeNumber(rows.value(verse));
         if (s && v)
             take(*s, *v, rows.value(text), rows);
-        else
+        else if (namingNoVerse)
             ++*namingNoVerse;
     }
     if (rows.hasError())
@@ -138,21 +147,26 @@ bool readBackup(Database &backup, BackupContent *content, QString *error)
             error))
         return false;
     // Topic rows in the order they were written, so that a topic keeps the order in which
-    // the reader put its verses.
-    for (int t = 0; t < 2; ++t) {
-        if (!readRows(
-                backup,
-                QStringLiteral("Select * from ") + articleTables[t] +
-                    QStringLiteral(" order by rowid"),
-                QStringLiteral("Words"), false, &content->namingNoVerse,
-                [&](qint64 s, qint64 v, const QVariant &words, const Statement &rows) {
-                    content->articles[t].append(
-                        {rows.value(column(rows, QStringLiteral("Articles"))), s, v, words});
-                },
-                error))
-            return false;
-    }
-    return true;
+    // the reader put its verses. Of Articles1, which holds search copies, only the text of
+    // the note rows is the reader's own (the notes on the appendices live there alone); its
+    // other rows are made again from the rows of Articles.
+    const auto articleRow = [](const Statement &rows, qint64 s, qint64 v, const QVariant &words) {
+        return ArticleRow{rows.value(column(rows, QStringLiteral("Articles"))), s, v, words};
+    };
+    return readRows(
+               backup, QStringLiteral("Select * from Articles order by rowid"),
+               QStringLiteral("Words"), false, &content->namingNoVerse,
+               [&](qint64 s, qint64 v, const QVariant &words, const Statement &rows) {
+                   content->articles.append(articleRow(rows, s, v, words));
+               },
+               error) &&
+           readRows(
+               backup, QStringLiteral("Select * from Articles1 where Sura = 0 order by rowid"),
+               QStringLiteral("Words"), false, nullptr,
+               [&](qint64 s, qint64 v, const QVariant &words, const Statement &rows) {
+                   content->noteRowText.append(articleRow(rows, s, v, words));
+               },
+               error);
 }
 
 // Runs a prepared statement once more with new values.
@@ -202,25 +216,84 @@ private:
     Statement m_copy;
 };
 
-bool insertArticles(Database &db, const QString &table, const QList<ArticleRow> &rows,
-                    QString *error)
-{
-    Statement insert;
-    if (!prepared(db, &insert,
-                  QStringLiteral("INSERT INTO ") + table +
-                      QStringLiteral(" (Articles, Sura, Verse, Words) VALUES (?1, ?2, ?3, ?4)"),
-                  error))
-        return false;
-    for (const ArticleRow &row : rows) {
-        if (!run(insert, {row.articles, row.sura, row.verse, row.words}, error))
-            return false;
-    }
-    return true;
-}
-
 bool isNoteRow(const ArticleRow &row)
 {
     return row.sura == 0;
+}
+
+bool isGeneralNotes(const QVariant &articles)
+{
+    return articles.toString().compare(QLatin1String("GeneralNotes"), Qt::CaseInsensitive) == 0;
+}
+
+// Which rows of Articles keep a backup's topic row out when they hold its name and verse.
+enum class HeldBy
+{
+    AnyRow,   // merge: an index row of that name too
+    TopicRow, // restore: only a topic row, such as one added just before
+};
+
+// Adds the topic rows among `rows` (not the note rows), each with its twin row holding the
+// search copy of its verse: a row naming a verse the translation lacks is counted in
+// *leftOut, and a row held already (also one added just before from the same backup) is not
+// added again.
+bool addTopics(Database &db, const QList<ArticleRow> &rows, HeldBy heldBy, int *leftOut,
+               QString *error)
+{
+    Statement verse;
+    Statement held;
+    Statement insert[2];
+    Statement staleTwin;
+    if (!prepared(db, &verse, QStringLiteral("SELECT 1 FROM Lumtex WHERE sura=?1 AND verse=?2"),
+                  error) ||
+        !prepared(
+            db, &held,
+            QStringLiteral("SELECT count(*) FROM Articles WHERE Articles IS ?1 AND Sura=?2 "
+                           "AND Verse=?3") +
+                (heldBy == HeldBy::TopicRow ? QStringLiteral(" AND ") + personalRow : QString()),
+            error) ||
+        !prepared(db, &staleTwin,
+                  QStringLiteral("DELETE FROM Articles1 WHERE Articles IS ?1 AND Sura=?2 AND "
+                                 "Verse=?3 AND ") +
+                      personalRow,
+                  error))
+        return false;
+    for (int t = 0; t < 2; ++t) {
+        if (!prepared(db, &insert[t],
+                      QStringLiteral("INSERT INTO ") + articleTables[t] +
+                          QStringLiteral(" (Articles, Sura, Verse, Words) VALUES (?1, ?2, ?3, ?4)"),
+                      error))
+            return false;
+    }
+    for (const ArticleRow &row : rows) {
+        if (isNoteRow(row))
+            continue;
+        verse.reset();
+        if (!verse.bindAll({row.sura, row.verse}))
+            return fail(verse.error(), error);
+        const bool known = verse.next();
+        if (verse.hasError())
+            return fail(verse.error(), error);
+        verse.reset();
+        if (!known) {
+            ++*leftOut;
+            continue;
+        }
+        held.reset();
+        if (!held.bindAll({row.articles, row.sura, row.verse}) || !held.next())
+            return fail(held.error(), error);
+        const bool present = held.value(0).toLongLong() > 0;
+        held.reset();
+        if (present)
+            continue;
+        const QVariant copy = topicSearchCopy(db, row.sura, row.verse, row.words, error);
+        if (!copy.isValid() ||
+            !run(insert[0], {row.articles, row.sura, row.verse, row.words}, error) ||
+            !run(staleTwin, {row.articles, row.sura, row.verse}, error) ||
+            !run(insert[1], {row.articles, row.sura, row.verse, copy}, error))
+            return false;
+    }
+    return true;
 }
 
 bool noTriggers(Database &db, QString *error)
@@ -246,6 +319,17 @@ bool checkBackupTables(Database &backup, QString *error)
             return fail(reason, error);
         if (type.toString() != QLatin1String("table"))
             return fail(QStringLiteral("it has no table %1.").arg(table.name), error);
+        const QVariant withoutRowid = backup.scalar(
+            QStringLiteral("SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?1 "
+                           "COLLATE NOCASE"),
+            {table.name}, &reason);
+        if (!reason.isEmpty())
+            return fail(reason, error);
+        if (withoutRowid.toLongLong() != 0)
+            return fail(QStringLiteral("its table %1 is a table WITHOUT ROWID, which holds no "
+                                       "order of its rows.")
+                            .arg(table.name),
+                        error);
         Statement info =
             backup.prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(?1)"), &reason);
         if (!info.isValid() || !info.bind(1, table.name))
@@ -268,6 +352,91 @@ QString canonical(const QString &path)
 {
     const QString resolved = QFileInfo(path).canonicalFilePath();
     return resolved.isEmpty() ? QFileInfo(path).absoluteFilePath() : resolved;
+}
+
+const char *const logSuffixes[] = {"-journal", "-wal", "-shm"};
+
+void removeWithLogs(const QString &path)
+{
+    QFile::remove(path);
+    for (const char *log : logSuffixes)
+        QFile::remove(path + QLatin1String(log));
+}
+
+// Whether another program holds a lock on the file, as SQLite does while it writes one.
+bool lockedByAnotherProgram(const QString &path)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+// The staging files of a backup to `target` are named ".NAME.XXXXXX".
+QString stagingPrefix(const QFileInfo &target)
+{
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
+}
+
+// Removes what a backup to the same target left when it was ended half-way: its staging files
+// and their logs, unless another program is filling one at this moment.
+void removeStagingLeftovers(const QFileInfo &target)
+{
+    const QRegularExpression leftover(QStringLiteral("^\\.") +
+                                      QRegularExpression::escape(target.fileName()) +
+                                      QStringLiteral("\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"));
+    const QDir folder = target.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString staging = folder.filePath(name.chopped(match.capturedLength(1)));
+        if (!lockedByAnotherProgram(staging))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// A new, empty staging file beside the target, created with the mode a new document gets (the
+// umask applied), not the owner-only mode of temporary files.
+QString createStagingFile(const QFileInfo &target, QString *error)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString path = stagingPrefix(target);
+        for (int i = 0; i < 6; ++i)
+            path += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) {
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return {};
+        }
+    }
+    *error = QStringLiteral("no free name for a file beside it");
+    return {};
+}
+
+// The staging file keeps its rollback journal in memory: a journal file beside it could be
+// left behind by a kill, and a staging file ended half-way is thrown away whole anyway.
+bool keepJournalInMemory(Database &db, QString *error)
+{
+    const QVariant mode = db.scalar(QStringLiteral("PRAGMA journal_mode=MEMORY"), {}, error);
+    if (mode.toString().compare(QLatin1String("memory"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (error && error->isEmpty())
+        *error = QStringLiteral("its journal cannot be kept in memory.");
+    return false;
 }
 
 // Reads the whole backup, then applies it to the language database in one transaction.
@@ -321,29 +490,7 @@ bool mergeContent(Database &language, const BackupContent &content, int *leftOut
             return false;
     }
 
-    for (int t = 0; t < 2; ++t) {
-        // The same topic at the same verse; other topics at that verse do not count.
-        Statement held;
-        if (!prepared(language, &held,
-                      QStringLiteral("SELECT count(*) FROM ") + articleTables[t] +
-                          QStringLiteral(" WHERE Articles IS ?1 AND Sura=?2 AND Verse=?3"),
-                      error))
-            return false;
-        QList<ArticleRow> added;
-        for (const ArticleRow &row : content.articles[t]) {
-            if (isNoteRow(row))
-                continue;
-            held.reset();
-            if (!held.bindAll({row.articles, row.sura, row.verse}) || !held.next())
-                return fail(held.error(), error);
-            if (held.value(0).toLongLong() == 0)
-                added.append(row);
-        }
-        held.reset();
-        if (!insertArticles(language, articleTables[t], added, error))
-            return false;
-    }
-    return true;
+    return addTopics(language, content.articles, HeldBy::AnyRow, leftOut, error);
 }
 
 bool restoreContent(Database &language, const BackupContent &content, int *leftOut, QString *error)
@@ -360,29 +507,45 @@ bool restoreContent(Database &language, const BackupContent &content, int *leftO
             ++*leftOut;
     }
 
-    for (int t = 0; t < 2; ++t) {
-        const QString &table = articleTables[t];
+    for (const QString &table : articleTables) {
         if (!deleteTopics(language, table, error))
             return false;
-        Statement noteText;
-        if (!prepared(language, &noteText,
-                      QStringLiteral("UPDATE ") + table +
+    }
+    // The note rows take the backup's text: those of Articles from its Articles, the notes on
+    // the appendices from its Articles1; the search copy of the general notes is made from
+    // the restored notes, whatever the file's own copy says.
+    Statement noteText[2];
+    for (int t = 0; t < 2; ++t) {
+        if (!prepared(language, &noteText[t],
+                      QStringLiteral("UPDATE ") + articleTables[t] +
                           QStringLiteral(" SET Words=?1 WHERE Articles=?2 AND Sura=0 AND "
                                          "Verse=0 AND ") +
                           personalRow,
                       error))
             return false;
-        QList<ArticleRow> topics;
-        for (const ArticleRow &row : std::as_const(content.articles[t])) {
-            if (!isNoteRow(row))
-                topics.append(row);
-            else if (row.verse == 0 && !run(noteText, {row.words, row.articles}, error))
-                return false;
-        }
-        if (!insertArticles(language, table, topics, error))
+    }
+    for (const ArticleRow &row : content.articles) {
+        if (isNoteRow(row) && row.verse == 0 && !run(noteText[0], {row.words, row.articles}, error))
             return false;
     }
-    return true;
+    for (const ArticleRow &row : content.noteRowText) {
+        if (row.verse == 0 && !isGeneralNotes(row.articles) &&
+            !run(noteText[1], {row.words, row.articles}, error))
+            return false;
+    }
+    const QLatin1String generalNotes("Articles='GeneralNotes' AND Sura=0 AND Verse=0 AND ");
+    QString reason;
+    const QVariant generalNotesText = language.scalar(
+        QStringLiteral("SELECT Words FROM Articles WHERE ") + generalNotes + personalRow, {},
+        &reason);
+    if (!reason.isEmpty())
+        return fail(reason, error);
+    if (generalNotesText.isValid() &&
+        !language.exec(QStringLiteral("UPDATE Articles1 SET Words=?1 WHERE ") + generalNotes +
+                           personalRow,
+                       {noteSearchCopy(generalNotesText.toString())}, error))
+        return false;
+    return addTopics(language, content.articles, HeldBy::TopicRow, leftOut, error);
 }
 
 } // namespace
@@ -468,16 +631,17 @@ bool writeBackup(Database &language, const QString &templatePath, const QString 
                         .arg(QDir::toNativeSeparators(templatePath), reason),
                     error);
 
-    QTemporaryFile staging(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                           QStringLiteral(".XXXXXX"));
-    if (!staging.open())
+    removeStagingLeftovers(info);
+    const QString staging = createStagingFile(info, &reason);
+    if (staging.isEmpty())
         return fail(QStringLiteral("\"%1\" cannot be written: %2.")
-                        .arg(QDir::toNativeSeparators(target), staging.errorString()),
+                        .arg(QDir::toNativeSeparators(target), reason),
                     error);
-    staging.close();
+    auto discard = qScopeGuard([&] { removeWithLogs(staging); });
     {
         Database copy;
-        if (!copy.open(staging.fileName(), QString(), &reason) || !pattern.copyTo(copy, &reason))
+        if (!copy.open(staging, QString(), &reason) || !keepJournalInMemory(copy, &reason) ||
+            !pattern.copyTo(copy, &reason) || !keepJournalInMemory(copy, &reason))
             return fail(reason, error);
         Transaction transaction(copy);
         if (!transaction.isActive())
@@ -531,16 +695,28 @@ bool writeBackup(Database &language, const QString &templatePath, const QString 
             return false;
     }
 
-    if (std::rename(QFile::encodeName(staging.fileName()).constData(),
+    // A log beside the target belongs to the file it replaces, and SQLite would play it into
+    // the new one: none may stand beside the name when the new file takes it.
+    for (const char *log : logSuffixes) {
+        const QFileInfo stale(target + QLatin1String(log));
+        if ((stale.exists() || stale.isSymLink()) && !QFile::remove(stale.filePath()))
+            return fail(QStringLiteral("\"%1\" cannot be replaced: %2 beside it cannot be "
+                                       "removed.")
+                            .arg(QDir::toNativeSeparators(target),
+                                 QDir::toNativeSeparators(stale.filePath())),
+                        error);
+    }
+    // A backup replacing a file keeps its mode; a new one has the mode of a new document.
+    struct stat replaced;
+    if (::stat(QFile::encodeName(target).constData(), &replaced) == 0)
+        ::chmod(QFile::encodeName(staging).constData(), replaced.st_mode & 07777);
+    if (std::rename(QFile::encodeName(staging).constData(),
                     QFile::encodeName(target).constData()) != 0)
         return fail(QStringLiteral("\"%1\" cannot be replaced: %2.")
                         .arg(QDir::toNativeSeparators(target),
                              QString::fromLocal8Bit(std::strerror(errno))),
                     error);
-    // Logs left beside an earlier file of that name would be replayed into the new one.
-    for (const char *log : {"-journal", "-wal", "-shm"})
-        QFile::remove(target + QLatin1String(log));
-    staging.setAutoRemove(false);
+    discard.dismiss();
     return true;
 }
 

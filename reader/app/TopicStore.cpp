@@ -49,14 +49,9 @@ TopicChangeResult insertTopicVerse(Database &db, const QString &topic, const Ver
                  {topic, verse.sura, verse.verse, words}, &error))
         return failed(error);
 
-    error.clear();
-    QVariant searchCopy =
-        db.scalar(QStringLiteral("Select words from Lumtex1 where sura = ?1 and verse = ?2"),
-                  {verse.sura, verse.verse}, &error);
-    if (!error.isEmpty())
-        return failed(error);
+    const QVariant searchCopy = topicSearchCopy(db, verse.sura, verse.verse, words, &error);
     if (!searchCopy.isValid())
-        searchCopy = makeSearchText(words.toString(), EmptySource::EmptyText);
+        return failed(error);
     if (!db.exec(QStringLiteral("Insert into Articles1 (Articles, Sura, Verse, Words) values "
                                 "(?1, ?2, ?3, ?4)"),
                  {topic, verse.sura, verse.verse, searchCopy}, &error))
@@ -65,6 +60,22 @@ TopicChangeResult insertTopicVerse(Database &db, const QString &topic, const Ver
     if (!transaction.commit(&error))
         return failed(error);
     return {TopicChange::Done, {}, 1};
+}
+
+QVariant topicSearchCopy(Database &db, qint64 sura, qint64 verse, const QVariant &words,
+                         QString *error)
+{
+    QString reason;
+    const QVariant copy =
+        db.scalar(QStringLiteral("Select words from Lumtex1 where sura = ?1 and verse = ?2"),
+                  {sura, verse}, &reason);
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = reason;
+        return {};
+    }
+    return copy.isValid() ? copy
+                          : QVariant(makeSearchText(words.toString(), EmptySource::EmptyText));
 }
 
 TopicChangeResult removeTopicVerse(Database &db, const QString &topic, const VerseRef &verse)

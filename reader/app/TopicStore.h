@@ -30,11 +30,15 @@ struct TopicChangeResult
 };
 
 // Adds a verse to a topic, unless any row of Articles (of any topic or index collection)
-// holds the verse already. The twin row takes the verse's search copy from Lumtex1; when
-// the search tables hold no row for the verse, the search copy of the block itself, as the
-// database builder makes it.
+// holds the verse already. The twin row takes the topicSearchCopy of the verse.
 TopicChangeResult insertTopicVerse(Database &db, const QString &topic, const VerseRef &verse,
                                    const QVariant &words);
+
+// The search copy that the twin row of a topic row holds: the verse's from Lumtex1, or, when
+// the search tables hold no row for the verse, that of the block itself, as the database
+// builder makes it. Invalid, with *error set, when the database refused.
+QVariant topicSearchCopy(Database &db, qint64 sura, qint64 verse, const QVariant &words,
+                         QString *error);
 
 // Removes a verse from a topic: the topic's rows of the verse in both tables.
 TopicChangeResult removeTopicVerse(Database &db, const QString &topic, const VerseRef &verse);

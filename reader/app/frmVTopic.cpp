@@ -198,8 +198,14 @@ void frmVTopic::removeTopic()
                                  QStringLiteral("There is no database connection.")};
         if (m_tAdodc->hasConnection())
             result = velnora::removeTopic(*m_tAdodc->database(), name);
-        if (result.change == TopicChange::Done)
+        if (result.change == TopicChange::Done && result.rows > 0)
             dialogs().information(QStringLiteral("Topic successfully removed."), {}, this);
+        else if (result.change == TopicChange::Done)
+            // A name no row matches: a topic stored without a name, or one removed meanwhile.
+            dialogs().exclamation(QStringLiteral("The topic \"") + name +
+                                      QStringLiteral("\" has no verses that could be removed; "
+                                                     "nothing was changed."),
+                                  {}, this);
         else
             dialogs().critical(QStringLiteral("The topic \"") + name +
                                    QStringLiteral("\" could not be removed. Nothing was "

@@ -348,6 +348,8 @@ void VNArEditor::insertAtCaret(const QString &content)
 void VNArEditor::replaceText(const QString &text)
 {
     m_rtf->setText(text);
+    // Another document now: a save never writes it over the file the article came from.
+    m_files->forget();
 }
 
 void VNArEditor::exitEditor()

@@ -43,7 +43,7 @@ public:
     // Inserts at the caret: an RTF document as formatted text, other text as text (CR LF a
     // line break); the caret goes after it.
     void insertAtCaret(const QString &content);
-    // The whole text replaced by plain text.
+    // The whole text replaced by plain text, another document: no file name, none loaded.
     void replaceText(const QString &text);
 
     // The commands of the window.

@@ -17,6 +17,26 @@ namespace {
 
 const QString kEditorTitle = QStringLiteral("VN Editor");
 
+// What a read RTF file held that the article cannot keep, for the user; empty when nothing.
+QString lostContent(const RtfReadResult &read)
+{
+    QStringList lost;
+    if (read.flattenedTables)
+        lost << QStringLiteral("tables, shown as lines of text separated by tabs");
+    if (read.droppedPictures)
+        lost << QStringLiteral("pictures or embedded objects, left out");
+    if (read.droppedNotes)
+        lost << QStringLiteral("footnotes, headers or footers, left out");
+    return lost.join(QStringLiteral("; "));
+}
+
+// A file of the page folder of the installation the reader works on, or of that of the
+// program files when it works on a copy of their data.
+bool isProgramPage(const QString &path)
+{
+    return isInPageFolder(path, installationFolder()) || isInPageFolder(path, programFolder());
+}
+
 } // namespace
 
 VNArEditorFiles::VNArEditorFiles(VNArEditor *editor) : QObject(editor), m_editor(editor) {}
@@ -26,8 +46,21 @@ bool VNArEditorFiles::isProtected() const
     return isProtectedDocument(m_loadedPath, installationFolder());
 }
 
+bool VNArEditorFiles::refusedAsPage(const QString &path) const
+{
+    if (!isProgramPage(path))
+        return false;
+    dialogs().exclamation(QStringLiteral("The article is not saved as %1: the editor never writes "
+                                         "into the program's page folder. Choose another name.")
+                              .arg(QDir::toNativeSeparators(path)),
+                          QString(), m_editor);
+    return true;
+}
+
 bool VNArEditorFiles::writeTo(const QString &path)
 {
+    if (refusedAsPage(path))
+        return false;
     QString message;
     if (!m_editor->rtf()->saveFile(path, &message)) {
         // The article stays changed, so that closing still offers to save it.
@@ -48,6 +81,8 @@ bool VNArEditorFiles::saveThroughDialog()
             kEditorTitle, QString::fromUtf16(articleFileFilter), start, m_editor);
         if (name.isEmpty())
             return false;
+        if (refusedAsPage(name))
+            continue;
         if (QFileInfo::exists(name) &&
             dialogs().question(QStringLiteral("Do you want to overwrite the existing file?"),
                                QString(), MessageButtons::YesNo, m_editor) != Answer::Yes)
@@ -134,16 +169,25 @@ bool VNArEditorFiles::loadFile(const QString &path)
     const QByteArray bytes = file.readAll();
     file.close();
     RichTextBox *box = m_editor->rtf();
-    QString damage;
-    bool text = false;
+    QStringList warnings;
+    // Saving writes RTF of what the editor holds: a plain-text file, a file holding what the
+    // editor cannot keep and a page of the program are never overwritten with it unasked.
+    bool keepsName = !isProgramPage(path);
     if (isRtfText(QString::fromLatin1(bytes.left(64)))) {
-        if (!box->loadFile(path, &damage)) {
-            dialogs().exclamation(damage, QString(), m_editor);
-            return false;
+        const RtfReadResult read = box->setTextRtf(bytes);
+        if (read.damaged)
+            warnings << read.message;
+        const QString lost = lostContent(read);
+        if (!lost.isEmpty()) {
+            keepsName = false;
+            warnings << QStringLiteral("The file %1 holds what the editor cannot keep: %2. It is "
+                                       "opened without its file name, so that saving asks for "
+                                       "one and the file stays as it is.")
+                            .arg(QDir::toNativeSeparators(path), lost);
         }
     } else if (const std::optional<QString> plain = plainTextOfFile(bytes)) {
         box->setText(*plain);
-        text = true;
+        keepsName = false;
     } else {
         dialogs().exclamation(QStringLiteral("The file %1 is neither an RTF document nor plain "
                                              "text, and was not opened.")
@@ -151,12 +195,11 @@ bool VNArEditorFiles::loadFile(const QString &path)
                               QString(), m_editor);
         return false;
     }
-    // Saving writes RTF: a plain-text file is never overwritten with it unasked.
-    m_fileName = text ? QString() : path;
+    m_fileName = keepsName ? path : QString();
     m_loadedPath = path;
     m_editor->setChanged(false);
-    if (!damage.isEmpty())
-        dialogs().exclamation(damage, QString(), m_editor);
+    if (!warnings.isEmpty())
+        dialogs().exclamation(warnings.join(QStringLiteral("\n\n")), QString(), m_editor);
     return true;
 }
 

@@ -40,7 +40,9 @@ public:
 
     // Loads a file as the article: an RTF document, or a plain-text file as text. A file
     // that is neither, or cannot be read, is refused with a message and the article stays
-    // as it was. True when it was loaded.
+    // as it was. A plain-text file, an RTF file holding what the article cannot keep (which
+    // a message names) and a page of the program's page folder are opened without a file
+    // name, so that Save asks for one. True when it was loaded.
     bool loadFile(const QString &path);
 
     // The article closes: no file name, no document loaded.
@@ -48,6 +50,8 @@ public:
 
 private:
     bool saveThroughDialog();
+    // A file of the program's pages is never written: says so, and true, for such a path.
+    bool refusedAsPage(const QString &path) const;
     bool writeTo(const QString &path);
 
     VNArEditor *m_editor;

@@ -1,8 +1,10 @@
 #include "ArticleFile.h"
 
 #include "CodePages.h"
+#include "InstallationFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace velnora {
@@ -13,6 +15,17 @@ bool isProtectedDocument(const QString &loadedPath, const QString &installationF
         return false;
     const QString pages = QDir::cleanPath(installationFolder) + QStringLiteral("/Files/");
     return QDir::cleanPath(loadedPath).startsWith(pages);
+}
+
+bool isInPageFolder(const QString &path, const QString &installationFolder)
+{
+    if (path.isEmpty() || installationFolder.isEmpty())
+        return false;
+    const QString pages =
+        QFileInfo(resolvePath(installationFolder, QStringLiteral("Files"))).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !pages.isEmpty() && !folder.isEmpty() &&
+           (folder == pages || folder.startsWith(pages + QLatin1Char('/')));
 }
 
 std::optional<QString> plainTextOfFile(const QByteArray &bytes)

@@ -14,6 +14,10 @@ namespace velnora {
 // protected, and closing it asks no save question.
 bool isProtectedDocument(const QString &loadedPath, const QString &installationFolder);
 
+// Whether a file lies in the program's page folder (the installation folder's "Files", found
+// as the program finds it, links followed), where the editor never writes.
+bool isInPageFolder(const QString &path, const QString &installationFolder);
+
 // The text of a file that is no RTF document, when it is plain text: UTF-8 when it reads
 // as such, else code page 1252. Nothing for a file that holds bytes no text file holds
 // (a binary file), which would show as garbage.

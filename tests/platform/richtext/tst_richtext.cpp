@@ -104,6 +104,8 @@ private Q_SLOTS:
     void survivesBrokenInput_data();
     void survivesBrokenInput();
     void takesNonRtfAsPlainText();
+    void reportsWhatTheDocumentCannotHold_data();
+    void reportsWhatTheDocumentCannotHold();
 
     void writesCanonicalForm();
     void writesCharacters_data();
@@ -201,6 +203,48 @@ void TestRichText::readsText()
     QTextDocument d;
     readRtf(rtf, &d);
     QCOMPARE(plain(d).replace(QChar(QChar::LineSeparator), QStringLiteral("\r\n")), text);
+}
+
+void TestRichText::reportsWhatTheDocumentCannotHold_data()
+{
+    QTest::addColumn<QString>("rtf");
+    QTest::addColumn<bool>("tables");
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<bool>("notes");
+    QTest::newRow("formatted text and skipped tables")
+        << doc("{\\*\\generator Riched20;}{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}"
+               "{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}\\b bold\\b0\\tab "
+               "text\\par")
+        << false << false << false;
+    QTest::newRow("a table")
+        << doc("\\trowd\\cellx2000\\cellx4000\\intbl one\\cell two\\cell\\row after") << true
+        << false << false;
+    QTest::newRow("a picture as word processors write it")
+        << doc("a{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 "
+               "0100}}b")
+        << false << true << false;
+    QTest::newRow("an embedded object")
+        << doc("{\\object\\objemb{\\*\\objdata 0102}{\\result shown}}") << false << true << false;
+    QTest::newRow("a footnote") << doc("text{\\footnote \\pard the note}") << false << false
+                                << true;
+    QTest::newRow("a header") << doc("{\\header \\pard the head\\par}text") << false << false
+                              << true;
+}
+
+void TestRichText::reportsWhatTheDocumentCannotHold()
+{
+    QFETCH(QString, rtf);
+    QFETCH(bool, tables);
+    QFETCH(bool, pictures);
+    QFETCH(bool, notes);
+    QTextDocument d;
+    const RtfReadResult r = readRtf(rtf, &d);
+    QVERIFY(!r.damaged);
+    QCOMPARE(r.flattenedTables, tables);
+    QCOMPARE(r.droppedPictures, pictures);
+    QCOMPARE(r.droppedNotes, notes);
+    if (tables)
+        QCOMPARE(plain(d), QStringLiteral("one\ttwo\t\r\nafter"));
 }
 
 void TestRichText::readsFormats()

@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "KilledWorker.h"
 #include "PersonalBackup.h"
 #include "SearchText.h"
 #include "TestFolders.h"
@@ -7,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -100,6 +103,33 @@ public:
                            "VALUES (?1, ?2, ?3, ?4)")
                 .arg(table),
             {name, sura, verse, QStringLiteral("words of %1:%2").arg(sura).arg(verse)});
+    }
+    // Restores a backup: the rows left out, or -1 (the reason in `error`).
+    int restore(const QString &path)
+    {
+        Database backup;
+        int leftOut = -1;
+        if (!openBackup(backup, path, &error) || !restoreBackup(language, backup, &leftOut, &error))
+            return -1;
+        return leftOut;
+    }
+    // A topic row with its twin, as the topic commands write them.
+    bool addTopicWithTwin(const QString &name, int sura, int verse)
+    {
+        return addTopic(QStringLiteral("Articles"), name, sura, verse) &&
+               language.exec(QStringLiteral("INSERT INTO Articles1 (Articles, Sura, Verse, Words) "
+                                            "SELECT ?1, sura, verse, words FROM Lumtex1 WHERE "
+                                            "sura=?2 AND verse=?3"),
+                             {name, sura, verse});
+    }
+    bool setGeneralNotes(const QString &notes)
+    {
+        return language.exec(
+                   QStringLiteral("UPDATE Articles SET Words=?1 WHERE Articles='GeneralNotes'"),
+                   {notes}) &&
+               language.exec(
+                   QStringLiteral("UPDATE Articles1 SET Words=?1 WHERE Articles='GeneralNotes'"),
+                   {noteSearchCopy(notes)});
     }
     QString note(int sura, int verse)
     {
@@ -192,6 +222,9 @@ private Q_SLOTS:
             << "its table Articles1 has no column Words";
         QTest::newRow("a view in place of a table") << "view"
                                                     << "it has no table YourNotes";
+        QTest::newRow("tables without row numbers")
+            << "without rowid"
+            << "is not a backup of notes and topics: its table Articles is a table WITHOUT ROWID";
         QTest::newRow("a language database") << "language"
                                              << "protected by a password";
         QTest::newRow("a folder") << "folder"
@@ -225,6 +258,13 @@ private Q_SLOTS:
                                                     "AS SELECT Sura, Verse, Words AS YourNotes "
                                                     "FROM Articles"));
             });
+        } else if (kind == QLatin1String("without rowid")) {
+            path = f.backup(QStringLiteral("backup.mdb"), [](Database &db) {
+                return db.execScript(QStringLiteral(
+                    "DROP TABLE Articles; CREATE TABLE Articles (Articles, Sura, Verse, Words, "
+                    "PRIMARY KEY (Sura, Verse)) WITHOUT ROWID; INSERT INTO Articles VALUES "
+                    "('Patience', 2, 45, 'words')"));
+            });
         } else if (kind == QLatin1String("language")) {
             path = f.languagePath;
         } else {
@@ -246,6 +286,11 @@ private Q_SLOTS:
         QVERIFY2(f.ok, qPrintable(f.error));
         QVERIFY(f.setNote(2, 4, QStringLiteral("Mine")));
         QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 45));
+        // The twin rows take the search copy of their verse, that of the block itself where
+        // the search tables hold none.
+        QVERIFY(f.language.exec(QStringLiteral(
+            "UPDATE Lumtex1 SET words=' copy of 2 153 ' WHERE sura=2 AND verse=153")));
+        QVERIFY(f.language.exec(QStringLiteral("DELETE FROM Lumtex1 WHERE sura=1 AND verse=2")));
         const QString path = f.backup(QStringLiteral("backup.mdb"), [](Database &db) {
             return insertNote(db, 2, 3, QStringLiteral("First")) &&
                    insertNote(db, 2, 4, QStringLiteral("Second")) &&
@@ -255,6 +300,11 @@ private Q_SLOTS:
                                  QStringLiteral("held already")) &&
                    insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 153,
                                  QStringLiteral("new verse")) &&
+                   // Held twice in the file, added once.
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("patience"), 2, 153,
+                                 QStringLiteral("new verse again")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 9999,
+                                 9999, QStringLiteral("no such verse")) &&
                    // The verse is in an index collection: another topic may still hold it.
                    insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Compassion"), 1, 2,
                                  QStringLiteral("shared verse")) &&
@@ -279,7 +329,8 @@ private Q_SLOTS:
             int leftOut = -1;
             QVERIFY2(openBackup(backup, path, &error), qPrintable(error));
             QVERIFY2(mergeBackup(f.language, backup, &leftOut, &error), qPrintable(error));
-            QCOMPARE(leftOut, 2); // the note on 999:1, the topic row at "two":1
+            // The note on 999:1, the topic rows at 9999:9999 and at "two":1.
+            QCOMPARE(leftOut, 3);
         }
         const QString added = QStringLiteral("\r\n") + separator + QStringLiteral("\r\n");
         QCOMPARE(f.note(2, 3), added + QStringLiteral("First"));
@@ -289,8 +340,10 @@ private Q_SLOTS:
         QCOMPARE(f.rows(topicRows, QStringLiteral("Articles")),
                  (QStringList{"Compassion|1|2|shared verse", "Patience|2|45|words of 2:45",
                               "Patience|2|153|new verse"}));
+        // The file's own search copies are not taken.
         QCOMPARE(f.rows(topicRows, QStringLiteral("Articles1")),
-                 (QStringList{"Patience|2|45| held already ", "Patience|2|153| new verse "}));
+                 (QStringList{"Compassion|1|2|" + makeSearchText(QStringLiteral("shared verse")),
+                              "Patience|2|153| copy of 2 153 "}));
         QCOMPARE(f.rows(indexRows, QStringLiteral("Articles")), indexBefore);
         QCOMPARE(f.rows(noteRows, QStringLiteral("Articles")), notesBefore);
         QCOMPARE(fileHash(path), backupBefore);
@@ -304,14 +357,14 @@ private Q_SLOTS:
         QVERIFY2(f.ok, qPrintable(f.error));
         QVERIFY(f.setNote(2, 3, QStringLiteral("It's 100% mine,\r\nover two lines")));
         QVERIFY(f.setNote(114, 6, QStringLiteral("Last")));
-        QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 45));
-        QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 153));
+        QVERIFY(f.language.exec(QStringLiteral("UPDATE Lumtex1 SET words=' verse ' || sura || ' ' "
+                                               "|| verse || ' ' WHERE sura < 3")));
         // Put last, shown last: a topic lists its verses in the order the reader put them.
-        QVERIFY(f.addTopic(QStringLiteral("Articles"), QStringLiteral("Patience"), 1, 5));
-        QVERIFY(f.addTopic(QStringLiteral("Articles1"), QStringLiteral("Patience"), 2, 45));
-        QVERIFY(f.addTopic(QStringLiteral("Articles1"), QStringLiteral("Patience"), 1, 5));
-        QVERIFY(f.language.exec(QStringLiteral("UPDATE Articles SET Words='My general notes' "
-                                               "WHERE Articles='GeneralNotes'")));
+        QVERIFY(f.addTopicWithTwin(QStringLiteral("Patience"), 2, 45));
+        QVERIFY(f.addTopicWithTwin(QStringLiteral("Patience"), 2, 153));
+        QVERIFY(f.addTopicWithTwin(QStringLiteral("Patience"), 1, 5));
+
+        QVERIFY(f.setGeneralNotes(QStringLiteral("My general notes")));
         QVERIFY(f.language.exec(QStringLiteral("UPDATE Articles1 SET Words='On appendix 7' WHERE "
                                                "Articles='07'")));
         const QStringList saved = f.collection();
@@ -365,8 +418,7 @@ private Q_SLOTS:
             QCOMPARE(f.rows(noteRows, table), notes[t]);
         }
         QVERIFY(f.setNote(3, 7, QStringLiteral("Not in the backup")));
-        QVERIFY(f.language.exec(QStringLiteral("UPDATE Articles SET Words='' WHERE "
-                                               "Articles='GeneralNotes'")));
+        QVERIFY(f.setGeneralNotes(QString()));
         Database backup;
         QVERIFY2(openBackup(backup, target, &error), qPrintable(error));
         int leftOut = -1;
@@ -395,16 +447,60 @@ private Q_SLOTS:
                                  QStringLiteral("kept"));
         });
         QVERIFY2(!path.isEmpty(), qPrintable(f.error));
-        Database backup;
-        QString error;
-        int leftOut = -1;
-        QVERIFY2(openBackup(backup, path, &error), qPrintable(error));
-        QVERIFY2(restoreBackup(f.language, backup, &leftOut, &error), qPrintable(error));
-        QCOMPARE(leftOut, 3);
+        QCOMPARE(f.restore(path), 3);
         QCOMPARE(f.note(2, 3), QStringLiteral("Here"));
         QCOMPARE(f.noteCopy(2, 3), noteSearchCopy(QStringLiteral("Here")));
         QCOMPARE(f.rows(topicRows, QStringLiteral("Articles")),
                  QStringList{QStringLiteral("Patience|2|45|kept")});
+    }
+
+    // The search copies come from the restored rows, whatever the file's own copies say or
+    // lack; a row held twice is restored once, one on a verse the translation lacks is
+    // counted and left out.
+    void restoreMakesTheSearchCopies()
+    {
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        QVERIFY(f.setGeneralNotes(QStringLiteral("My old general notes")));
+        QVERIFY(f.language.exec(QStringLiteral(
+            "UPDATE Lumtex1 SET words=' copy of 2 153 ' WHERE sura=2 AND verse=153")));
+        const QString path = f.backup(QStringLiteral("backup.mdb"), [](Database &db) {
+            return db.exec(QStringLiteral("DELETE FROM Articles")) &&
+                   db.exec(QStringLiteral("DELETE FROM Articles1")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("GeneralNotes"), 0,
+                                 0, QStringLiteral("Their general notes")) &&
+                   insertArticle(db, QStringLiteral("Articles1"), QStringLiteral("07"), 0, 0,
+                                 QStringLiteral("On appendix seven")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 153,
+                                 QStringLiteral("new verse")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 2, 153,
+                                 QStringLiteral("new verse")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Mercy"), 2, 200,
+                                 QStringLiteral("named like an index collection")) &&
+                   insertArticle(db, QStringLiteral("Articles"), QStringLiteral("Patience"), 9999,
+                                 9999, QStringLiteral("no such verse")) &&
+                   insertArticle(db, QStringLiteral("Articles1"), QStringLiteral("Patience"), 2,
+                                 153, QStringLiteral(" the file's own copy ")) &&
+                   insertArticle(db, QStringLiteral("Articles1"), QStringLiteral("Stale"), 3, 3,
+                                 QStringLiteral(" a copy of nothing "));
+        });
+        QVERIFY2(!path.isEmpty(), qPrintable(f.error));
+        QCOMPARE(f.restore(path), 1);
+        const QString generalNotes =
+            QStringLiteral("SELECT Words FROM %1 WHERE Articles='GeneralNotes'");
+        QCOMPARE(f.rows(generalNotes, QStringLiteral("Articles")),
+                 QStringList{QStringLiteral("Their general notes")});
+        QCOMPARE(f.rows(generalNotes, QStringLiteral("Articles1")),
+                 QStringList{noteSearchCopy(QStringLiteral("Their general notes"))});
+        QCOMPARE(
+            rowsOf(f.language,
+                   QStringLiteral("SELECT Words FROM Articles1 WHERE Articles='07' AND Sura=0")),
+            QStringList{QStringLiteral("On appendix seven")});
+        QCOMPARE(f.rows(topicRows, QStringLiteral("Articles")),
+                 (QStringList{"Patience|2|153|new verse",
+                              "Mercy|2|200|named like an index collection"}));
+        QCOMPARE(f.rows(topicRows, QStringLiteral("Articles1")),
+                 (QStringList{"Patience|2|153| copy of 2 153 ", "Mercy|2|200|"}));
     }
 
     // Hostile content: kept exactly, or refused with nothing changed; what the file holds
@@ -477,6 +573,9 @@ private Q_SLOTS:
                                             << "template";
         QTest::newRow("a template with a trigger") << "trigger"
                                                    << "triggers or views";
+        QTest::newRow("a journal beside it that cannot be removed")
+            << "journal"
+            << "mine.mdb-journal beside it cannot be removed";
     }
 
     void backupRefusesAndLeavesTheTarget()
@@ -507,6 +606,8 @@ private Q_SLOTS:
             path = f.dir.filePath(target);
         else if (target == QLatin1String("no template"))
             QVERIFY(QFile::remove(pattern));
+        else if (target == QLatin1String("journal"))
+            QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("mine.mdb-journal/inside"))));
         else {
             Database db;
             QVERIFY(db.open(pattern, QString()));
@@ -530,16 +631,177 @@ private Q_SLOTS:
         QCOMPARE(fileHash(language), languageHash);
     }
 
+    // A backup replacing a file keeps its mode; a new one gets the mode of a new document.
+    void backupFileMode_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("replaced"); // -1: no file yet
+        QTest::addColumn<int>("mode");
+        QTest::newRow("a new file") << 022 << -1 << 0644;
+        QTest::newRow("a new file, private umask") << 077 << -1 << 0600;
+        QTest::newRow("replacing a shared file") << 077 << 0644 << 0644;
+        QTest::newRow("replacing a group file") << 022 << 0660 << 0660;
+    }
+
+    void backupFileMode()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, replaced);
+        QFETCH(int, mode);
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        const QString target = f.dir.filePath(QStringLiteral("shared.mdb"));
+        if (replaced >= 0) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier file");
+            old.close();
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(replaced)) == 0);
+        }
+        const mode_t before = ::umask(mode_t(umask));
+        QString error;
+        const bool written =
+            writeBackup(f.language, f.templatePath, test::demoInstallationPath(), target, &error);
+        ::umask(before);
+        QVERIFY2(written, qPrintable(error));
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 07777), mode);
+    }
+
     // A second process restores two backups in turn without pause; killed at any moment, it
     // leaves the collection of one backup whole, never a mixture.
     void killedRestoreLeavesOneWholeCollection()
     {
         Fixture f;
         QVERIFY2(f.ok, qPrintable(f.error));
-        QString paths[2];
-        for (int b = 0; b < 2; ++b) {
-            const QString mark = b == 0 ? QStringLiteral("A") : QStringLiteral("B");
-            paths[b] = f.backup(QStringLiteral("backup%1.mdb").arg(mark), [&](Database &db) {
+        const QStringList paths = markedBackups(f);
+        QVERIFY(!QTest::currentTestFailed());
+        f.language.close();
+        for (int round = 0; round < 6; ++round) {
+            killWorker({QStringLiteral("restore"), f.languagePath, paths[0], paths[1]});
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(f.language.open(f.languagePath, defaultDatabasePassword()));
+            const QString mark = collectionMark(f.language);
+            QVERIFY2(mark == QLatin1String("A") || mark == QLatin1String("B"), qPrintable(mark));
+            f.language.close();
+        }
+    }
+
+    // The same for merging and erasing: killed at any moment, the collection is empty or
+    // that of one backup, whole, with its search copies.
+    void killedMergeOrEraseLeavesOneWholeCollection()
+    {
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        const QStringList paths = markedBackups(f);
+        QVERIFY(!QTest::currentTestFailed());
+        f.language.close();
+        for (int round = 0; round < 8; ++round) {
+            killWorker({QStringLiteral("merge-erase"), f.languagePath, paths[0], paths[1]});
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(f.language.open(f.languagePath, defaultDatabasePassword()));
+            const QString mark = collectionMark(f.language);
+            QVERIFY2(mark.isEmpty() || mark == QLatin1String("A") || mark == QLatin1String("B"),
+                     qPrintable(mark));
+            f.language.close();
+        }
+    }
+
+    // A second process writes backups of two collections in turn to one file; killed at any
+    // moment, it leaves that file whole, one collection or the other, and no journal; what a
+    // kill left of the staging file is removed by the next backup.
+    void killedBackupLeavesOneWholeFile()
+    {
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        const QStringList languages = markedLanguages(f);
+        QVERIFY(!QTest::currentTestFailed());
+        const QString target = f.dir.filePath(QStringLiteral("mine.mdb"));
+        const QStringList staging{QStringLiteral(".mine.mdb.*")};
+        for (int round = 0; round < 6; ++round) {
+            killWorker({QStringLiteral("backup"), languages[0], languages[1], f.templatePath,
+                        test::demoInstallationPath(), target});
+            if (QTest::currentTestFailed())
+                return;
+            const QStringList left =
+                QDir(f.dir.path()).entryList(staging, QDir::Files | QDir::Hidden);
+            QVERIFY2(left.size() <= 1 && !left.join(QString()).contains(QLatin1Char('-')),
+                     qPrintable(left.join(QLatin1Char(' '))));
+            QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+            const QString mark = backupMark(target);
+            QVERIFY2(mark == QLatin1String("A") || mark == QLatin1String("B"), qPrintable(mark));
+        }
+        QString error;
+        QVERIFY2(
+            writeBackup(f.language, f.templatePath, test::demoInstallationPath(), target, &error),
+            qPrintable(error));
+        QCOMPARE(QDir(f.dir.path()).entryList(staging, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A journal left beside the file a backup replaces belongs to the old file: killed right
+    // after the new file took the name, the backup is the new one, whole, and no journal of
+    // the old one can be played into it.
+    void killedAfterTheRenameLeavesTheNewBackup()
+    {
+        Fixture f;
+        QVERIFY2(f.ok, qPrintable(f.error));
+        const QStringList languages = markedLanguages(f);
+        QVERIFY(!QTest::currentTestFailed());
+        // The old file, with the journal of a change it was in the middle of.
+        const QString target = f.dir.filePath(QStringLiteral("mine.mdb"));
+        QString error;
+        {
+            Database old;
+            QVERIFY(old.open(languages[1], defaultDatabasePassword()));
+            QVERIFY2(writeBackup(old, f.templatePath, test::demoInstallationPath(), target, &error),
+                     qPrintable(error));
+        }
+        QByteArray journal;
+        {
+            Database old;
+            QVERIFY(old.open(target, QString()));
+            QVERIFY(old.execScript(QStringLiteral("PRAGMA cache_size=10; BEGIN; UPDATE Articles "
+                                                  "SET Words = 'old ' || Words; UPDATE YourNotes "
+                                                  "SET YourNotes = 'old ' || YourNotes;")));
+            QFile hot(target + QStringLiteral("-journal"));
+            QVERIFY(hot.open(QIODevice::ReadOnly));
+            journal = hot.readAll();
+            QVERIFY(old.execScript(QStringLiteral("ROLLBACK")));
+        }
+        QVERIFY(journal.size() > 4096);
+        {
+            QFile stale(target + QStringLiteral("-journal"));
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+            stale.write(journal);
+        }
+
+        QProcess worker;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KILL_AFTER_RENAME));
+        environment.insert(QStringLiteral("KILL_AFTER_RENAME_TO"), QStringLiteral("/mine.mdb"));
+        worker.setProcessEnvironment(environment);
+        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker.start(QStringLiteral(BACKUP_WORKER),
+                     {QStringLiteral("backup"), languages[0], languages[1], f.templatePath,
+                      test::demoInstallationPath(), target});
+        QVERIFY(worker.waitForFinished(30000));
+        QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(worker.readAll(), QByteArray());
+        QCOMPARE(backupMark(target), QStringLiteral("A"));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+    }
+
+private:
+    // Two backups "A" and "B": a note on each of the verses 2:1 to 2:280 and a topic of that
+    // name holding those verses with long blocks.
+    QStringList markedBackups(Fixture &f)
+    {
+        QStringList paths;
+        for (const QString &mark : {QStringLiteral("A"), QStringLiteral("B")}) {
+            paths << f.backup(QStringLiteral("backup%1.mdb").arg(mark), [&](Database &db) {
                 Transaction transaction(db);
                 for (int verse = 1; verse <= 280; ++verse) {
                     if (!insertNote(db, 2, verse, mark + QStringLiteral(" note %1").arg(verse)))
@@ -552,43 +814,93 @@ private Q_SLOTS:
                 }
                 return transaction.commit();
             });
-            QVERIFY2(!paths[b].isEmpty(), qPrintable(f.error));
+            if (paths.last().isEmpty())
+                QTest::qFail(qPrintable(f.error), __FILE__, __LINE__);
         }
-        f.language.close();
-        for (int round = 0; round < 6; ++round) {
-            QProcess restorer;
-            restorer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            restorer.start(QStringLiteral(BACKUP_RESTORER), {f.languagePath, paths[0], paths[1]});
-            QVERIFY2(restorer.waitForStarted(), qPrintable(restorer.errorString()));
-            QVERIFY2(restorer.waitForReadyRead(30000), "the restorer never got ready");
-            QCOMPARE(restorer.readLine().trimmed(), QByteArray("ready"));
-            QTest::qWait(QRandomGenerator::global()->bounded(5, 80));
-            restorer.kill();
-            QVERIFY(restorer.waitForFinished(10000));
-            QCOMPARE(restorer.exitStatus(), QProcess::CrashExit);
+        return paths;
+    }
 
-            QVERIFY(f.language.open(f.languagePath, defaultDatabasePassword()));
-            const QStringList topics = rowsOf(
-                f.language, QStringLiteral("SELECT DISTINCT Articles FROM Articles WHERE Ind IS "
-                                           "NULL AND Sura <> 0 UNION ALL SELECT DISTINCT Articles "
-                                           "FROM Articles1 WHERE Ind IS NULL AND Sura <> 0"));
-            QCOMPARE(topics.size(), 2);
-            QCOMPARE(topics.at(0), topics.at(1));
-            const QString mark = topics.at(0);
-            QCOMPARE(rowsOf(f.language, QStringLiteral("SELECT count(*) FROM Articles WHERE "
-                                                       "Ind IS NULL AND Sura <> 0")),
-                     QStringList{"280"});
-            QCOMPARE(rowsOf(f.language, QStringLiteral("SELECT count(*) FROM Lumtex WHERE sura=2 "
-                                                       "AND verse BETWEEN 1 AND 280 AND "
-                                                       "YourNotes LIKE '%1 note %'")
-                                            .arg(mark)),
-                     QStringList{"280"});
-            QCOMPARE(rowsOf(f.language, QStringLiteral("SELECT count(*) FROM Lumtex1 WHERE sura=2 "
-                                                       "AND YourNotes LIKE ' %1 note %'")
-                                            .arg(mark)),
-                     QStringList{"280"});
-            f.language.close();
+    // Two copies of the language database holding the collections of those backups.
+    QStringList markedLanguages(Fixture &f)
+    {
+        const QStringList backups = markedBackups(f);
+        QStringList languages;
+        for (int i = 0; i < 2 && !QTest::currentTestFailed(); ++i) {
+            languages << f.dir.filePath(QStringLiteral("Language%1.ttb").arg(i));
+            QFile::copy(f.languagePath, languages.last());
+            Database language;
+            if (!language.open(languages.last(), defaultDatabasePassword(), &f.error))
+                QTest::qFail(qPrintable(f.error), __FILE__, __LINE__);
+            Database backup;
+            int leftOut = 0;
+            if (!openBackup(backup, backups[i], &f.error) ||
+                !restoreBackup(language, backup, &leftOut, &f.error))
+                QTest::qFail(qPrintable(f.error), __FILE__, __LINE__);
         }
+        return languages;
+    }
+
+    // Runs the second process and kills it at a random moment after its first round.
+    static void killWorker(const QStringList &arguments)
+    {
+        const QString failure =
+            test::killAtRandomAfterReady(QStringLiteral(BACKUP_WORKER), arguments);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // The mark of the one collection the language database holds whole: its notes on the
+    // verses 2:1 to 2:280 with their search copies, its topic rows with their twins; empty for
+    // no collection, a description of what is wrong otherwise.
+    static QString collectionMark(Database &db)
+    {
+        QSet<QString> marks;
+        int notes = 0;
+        Statement rows = db.prepare(
+            QStringLiteral("SELECT l.YourNotes, c.YourNotes FROM Lumtex l LEFT JOIN Lumtex1 c ON "
+                           "c.sura = l.sura AND c.verse = l.verse WHERE l.YourNotes <> ''"));
+        while (rows.next()) {
+            const QString note = rows.value(0).toString();
+            if (rows.value(1).toString() != noteSearchCopy(note))
+                return QStringLiteral("a search copy out of step: ") + note;
+            ++notes;
+            marks.insert(note.mid(note.lastIndexOf(QStringLiteral(" note ")) - 1, 1));
+        }
+        const QStringList topics = rowsOf(
+            db, QStringLiteral("SELECT Articles, count(*), (SELECT count(*) FROM Articles1 c WHERE "
+                               "c.Articles = a.Articles AND c.Ind IS NULL AND c.Sura <> 0) FROM "
+                               "Articles a WHERE Ind IS NULL AND Sura <> 0 GROUP BY Articles"));
+        if (notes == 0 && topics.isEmpty() &&
+            rowsOf(db, QStringLiteral("SELECT count(*) FROM Articles1 WHERE Ind IS NULL AND "
+                                      "Sura <> 0")) == QStringList{"0"})
+            return {};
+        if (marks.size() != 1 || notes != 280 ||
+            topics != QStringList{*marks.begin() + QStringLiteral("|280|280")})
+            return QStringLiteral("notes %1 of %2, topics %3")
+                .arg(notes)
+                .arg(QStringList(marks.values()).join(u','), topics.join(u','));
+        return *marks.begin();
+    }
+
+    // The same of a backup file, which must open as one and be whole.
+    static QString backupMark(const QString &path)
+    {
+        Database backup;
+        QString error;
+        if (!openBackup(backup, path, &error))
+            return error;
+        if (rowsOf(backup, QStringLiteral("PRAGMA integrity_check")) != QStringList{"ok"})
+            return QStringLiteral("damaged");
+        const QStringList notes = rowsOf(
+            backup, QStringLiteral("SELECT substr(YourNotes, 1, 1), count(*) FROM YourNotes GROUP "
+                                   "BY 1"));
+        const QStringList topics = rowsOf(
+            backup, QStringLiteral("SELECT Articles, count(*) FROM Articles WHERE Sura <> 0 GROUP "
+                                   "BY Articles"));
+        if (notes.size() != 1 || topics != notes)
+            return QStringLiteral("notes %1, topics %2").arg(notes.join(u','), topics.join(u','));
+        return notes.first().section(QLatin1Char('|'), 0, 0) +
+               (notes.first().endsWith(QLatin1String("|280")) ? QString()
+                                                              : QStringLiteral(" not whole"));
     }
 };
 

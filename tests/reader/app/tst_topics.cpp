@@ -113,6 +113,7 @@ private Q_SLOTS:
     void pasteTopic();
     void removeTopic_data();
     void removeTopic();
+    void removeTopicWithoutAName();
     void emptyTopicList();
 
     void indexList();
@@ -686,6 +687,29 @@ void TopicsTest::removeTopic()
     QVERIFY(m_window->lblTopic()->text().isEmpty());
     QVERIFY(!m_window->topicMode());
     QCOMPARE(cursorVerse(m_window), QStringLiteral("1:1"));
+}
+
+void TopicsTest::removeTopicWithoutAName()
+{
+    // A row stored without a topic name lists as an empty name, which no removal matches.
+    for (const char *table : {"Articles", "Articles1"})
+        QVERIFY(execLanguageSql(QStringLiteral("Insert into ") + QString::fromLatin1(table) +
+                                QStringLiteral(" (Articles, Sura, Verse, Words) values (Null, 7, "
+                                               "2, 'nameless')")));
+    const QStringList before[] = {topicRows(QStringLiteral("Articles")),
+                                  topicRows(QStringLiteral("Articles1"))};
+    frmVTopic *manager = openManager();
+    QVERIFY(manager);
+    QVERIFY(clickGridRow(manager->DataGrid1(), gridRow(manager->DataGrid1(), QString())));
+    m_app->dialogs.clear();
+    click(manager, "Command1");
+
+    QCOMPARE(m_app->dialogs.messageTexts(),
+             QStringList{QStringLiteral("The topic \"\" has no verses that could be removed; "
+                                        "nothing was changed.")});
+    QCOMPARE(m_app->dialogs.last().icon, MessageIcon::Exclamation);
+    QCOMPARE(topicRows(QStringLiteral("Articles")), before[0]);
+    QCOMPARE(topicRows(QStringLiteral("Articles1")), before[1]);
 }
 
 void TopicsTest::emptyTopicList()

@@ -16,6 +16,7 @@
 #include "StudyWindows.h"
 #include "TestTools.h"
 #include "VNArEditor.h"
+#include "VNArEditorFiles.h"
 #include "VNSearch22.h"
 #include "VNYNotes.h"
 #include "Velnora2.h"
@@ -25,10 +26,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
@@ -154,6 +157,8 @@ private Q_SLOTS:
     void openSelectedAsksForAChangedArticle_data();
     void openSelectedAsksForAChangedArticle();
     void openSelectedWithoutARow();
+    void openSelectedNeverSavesOverAFile_data();
+    void openSelectedNeverSavesOverAFile();
 
 private:
     VNSearch22 *search(const QString &query);
@@ -698,6 +703,57 @@ void ResultsCommandsTest::openSelectedWithoutARow()
     QCOMPARE(m_app->dialogs.last().icon, MessageIcon::Information);
     QVERIFY(editor.calls.isEmpty());
     QCOMPARE(m_clipboard->setCount, 0);
+}
+
+void ResultsCommandsTest::openSelectedNeverSavesOverAFile_data()
+{
+    openSelectedCopiesThePage_data();
+}
+
+// The page replaces an article saved before: neither the article's file nor the page is
+// written by the next Save, which asks for a name and refuses the page folder.
+void ResultsCommandsTest::openSelectedNeverSavesOverAFile()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, file);
+    const auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QTemporaryDir dir;
+    const QString article = dir.filePath(QStringLiteral("article.rtf"));
+    VNArEditor *editor = singleWindow<VNArEditor>();
+    editor->rtf()->setText(QStringLiteral("My own article"));
+    m_app->dialogs.fileNames = {article};
+    QTest::mouseClick(child<QPushButton>(editor, "Command2"), Qt::LeftButton);
+    QCOMPARE(editor->files()->fileName(), article);
+    QVERIFY(!editor->changed());
+    const QByteArray saved = bytes(article);
+    const QString page = installationPath(QStringLiteral("Files/English/") + file);
+    const QByteArray pageBytes = bytes(page);
+    QVERIFY(!pageBytes.isEmpty());
+
+    m_results->chooseTab(VNSearch22::Tab::Pages);
+    pickPage(title);
+    m_app->dialogs.clear();
+    QTest::mouseClick(child<QPushButton>(m_results, "pae7"), Qt::LeftButton);
+    QVERIFY2(m_app->dialogs.calls.isEmpty(), qPrintable(m_app->dialogs.messageTexts().join(u'|')));
+    QVERIFY(editor->rtf()->text() != QStringLiteral("My own article"));
+    QCOMPARE(editor->files()->fileName(), QString());
+
+    m_app->dialogs.fileNames = {page, QString()};
+    QTest::mouseClick(child<QPushButton>(editor, "Command2"), Qt::LeftButton);
+    int dialogsShown = 0;
+    for (const FakeDialogService::Call &call : std::as_const(m_app->dialogs.calls))
+        dialogsShown += call.kind == FakeDialogService::Kind::SaveFile;
+    QCOMPARE(dialogsShown, 2);
+    QCOMPARE(m_app->dialogs.messageTexts(),
+             QStringList{QStringLiteral("The article is not saved as ") +
+                         QDir::toNativeSeparators(page) +
+                         QStringLiteral(": the editor never writes into the program's page "
+                                        "folder. Choose another name.")});
+    QCOMPARE(bytes(page), pageBytes);
+    QCOMPARE(bytes(article), saved);
 }
 
 QTEST_MAIN(ResultsCommandsTest)

@@ -8,6 +8,7 @@
 #include "GridClicks.h"
 #include "HtmlToText.h"
 #include "InstallationFolder.h"
+#include "KilledWorker.h"
 #include "MainWindowSearch.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
@@ -33,10 +34,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velnora;
@@ -127,6 +131,9 @@ private Q_SLOTS:
     void saveAsAsksBeforeOverwriting();
     void protectedPageAsksNothing();
     void openTakesTextAndRefusesTheRest();
+    void openSaysWhatCannotBeKept_data();
+    void openSaysWhatCannotBeKept();
+    void killedSaveLeavesOneWholeArticle();
     void formattingCommands_data();
     void formattingCommands();
     void styleBoxesFollowTheSelection();
@@ -605,6 +612,109 @@ void ArticleEditorTest::openTakesTextAndRefusesTheRest()
     m_app->dialogs.clear();
     click(e, "Command2");
     QCOMPARE(m_app->dialogs.last().kind, FakeDialogService::Kind::SaveFile);
+}
+
+void ArticleEditorTest::openSaysWhatCannotBeKept_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("nothing lost") << QByteArray("\\b Bold\\b0  and plain\\par") << QString();
+    QTest::newRow("a table") << QByteArray("\\trowd\\cellx2000\\cellx4000\\intbl one\\cell "
+                                           "two\\cell\\row after\\par")
+                             << QStringLiteral("tables, shown as lines of text separated by tabs");
+    QTest::newRow("a table and a picture")
+        << QByteArray("\\trowd\\cellx2000\\intbl one\\cell\\row "
+                      "{\\*\\shppict{\\pict\\pngblip 89504e470d0a}}after\\par")
+        << QStringLiteral("tables, shown as lines of text separated by tabs; pictures or "
+                          "embedded objects, left out");
+}
+
+void ArticleEditorTest::openSaysWhatCannotBeKept()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, lost);
+    const QString path = m_files.filePath(QStringLiteral("report.rtf"));
+    const QByteArray content = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 " + body + "}";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    VNArEditor *e = openEditor(QStringLiteral("The article"));
+    e->setChanged(false);
+    m_app->dialogs.answers = {Answer::Ok};
+    m_app->dialogs.fileNames = {path};
+    click(e, "Command1");
+    QStringList expected{QStringLiteral("Opening a New File will clear existing contents. Do you "
+                                        "want to continue?")};
+    if (!lost.isEmpty())
+        expected << QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                        QStringLiteral(" holds what the editor cannot keep: ") + lost +
+                        QStringLiteral(". It is opened without its file name, so that saving "
+                                       "asks for one and the file stays as it is.");
+    QCOMPARE(m_app->dialogs.messageTexts(), expected);
+    QVERIFY(e->rtf()->text().contains(QStringLiteral("after")) ||
+            e->rtf()->text().contains(QStringLiteral("plain")));
+    QCOMPARE(e->files()->fileName(), lost.isEmpty() ? path : QString());
+
+    // Save writes over the file only when it lost nothing.
+    QTest::keyClicks(e->rtf(), QStringLiteral("typed "));
+    m_app->dialogs.clear();
+    m_app->dialogs.fileNames = {QString()};
+    click(e, "Command2");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (lost.isEmpty()) {
+        QVERIFY(m_app->dialogs.calls.isEmpty());
+        QVERIFY(file.readAll().contains("typed"));
+    } else {
+        QCOMPARE(m_app->dialogs.last().kind, FakeDialogService::Kind::SaveFile);
+        QCOMPARE(file.readAll(), content);
+        QVERIFY(e->changed());
+    }
+}
+
+// A second process saves two articles in turn to one file; killed at any moment, it leaves
+// one of them whole in the file. Qt's atomic save links its finished temporary file to a name
+// beside the target before it renames it into place: a kill between the two leaves that
+// link, a whole copy too, and nothing else.
+void ArticleEditorTest::killedSaveLeavesOneWholeArticle()
+{
+    const auto wholeArticle = [](const QString &path) {
+        RichTextBox saved;
+        QString message;
+        if (!saved.loadFile(path, &message) || !message.isEmpty())
+            return QStringLiteral("unreadable: ") + message;
+        const QStringList lines = saved.text().split(QStringLiteral("\r\n"));
+        const QString mark = lines.first().left(1);
+        if ((mark != QLatin1String("A") && mark != QLatin1String("B")) || lines.size() != 4000 ||
+            lines.filter(mark + QStringLiteral(" line ")).size() != 4000 ||
+            lines.last() != mark + QStringLiteral(" line 4000 of the article"))
+            return QStringLiteral("not whole: %1 lines, the last %2")
+                .arg(lines.size())
+                .arg(lines.last());
+        return QString();
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("article.rtf"));
+    const QRegularExpression savedLink(QStringLiteral("^article\\.rtf\\.[A-Za-z0-9]{6}$"));
+    for (int round = 0; round < 6; ++round) {
+        const QString failure = killAtRandomAfterReady(QStringLiteral(ARTICLE_SAVER), {path});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QString article = wholeArticle(path);
+        QVERIFY2(article.isEmpty(), qPrintable(article));
+        const QStringList beside =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(beside.size() <= 2, qPrintable(beside.join(u' ')));
+        for (const QString &name : beside) {
+            if (name == QLatin1String("article.rtf"))
+                continue;
+            QVERIFY2(savedLink.match(name).hasMatch(), qPrintable(name));
+            const QString copy = wholeArticle(dir.filePath(name));
+            QVERIFY2(copy.isEmpty(), qPrintable(copy));
+            QVERIFY(QFile::remove(dir.filePath(name)));
+        }
+    }
 }
 
 // ---------------------------------------------------------------- formatting
