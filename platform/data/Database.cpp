@@ -110,8 +110,11 @@ bool Database::openFile(const QString &path, OpenMode mode, QString *error)
         return fail(QStringLiteral("%1 is not a database file.").arg(fileLabel(path)), error);
 
     sqlite3 *db = nullptr;
-    const int flags = mode == OpenMode::ReadOnly
-                          ? SQLITE_OPEN_READONLY
+    // A connection beside another is never used by two threads at once: it needs no lock of
+    // its own around every call.
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                      : mode == OpenMode::Beside
+                          ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
                           : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -172,6 +175,23 @@ bool Database::openForeign(const QString &path, QString *error)
 {
     if (!openFile(path, OpenMode::ReadOnly, error) || !checkPassword(path, QString(), error))
         return false;
+    m_lastError.clear();
+    return true;
+}
+
+bool Database::openBeside(const Database &checked, QString *error)
+{
+    if (!checked.isOpen()) {
+        close();
+        return fail(QStringLiteral("There is no database connection."), error);
+    }
+    if (!openFile(checked.path(), OpenMode::Beside, error))
+        return false;
+    QString reason;
+    if (!execScript(QStringLiteral("PRAGMA query_only=1; PRAGMA mmap_size=268435456"), &reason)) {
+        close();
+        return fail(reason, error);
+    }
     m_lastError.clear();
     return true;
 }

@@ -41,6 +41,11 @@ public:
     // calls none of the program's functions. A file with a password verifier is refused.
     bool openForeign(const QString &path, QString *error = nullptr);
 
+    // Opens another connection to the file of an open connection, whose password check
+    // stands for this one, for reading only (writes are refused): several threads can then
+    // read the database side by side, each on a connection of its own.
+    bool openBeside(const Database &checked, QString *error = nullptr);
+
     // Opens <installFolder>/<language>.ttb. The language must be a plain file name (no "/",
     // "\", "..", nor empty) whose file exists in the folder (found ignoring letter case).
     bool openLanguageDatabase(const QString &installFolder, const QString &language,
@@ -96,6 +101,8 @@ private:
         Existing,
         Create,
         ReadOnly,
+        // Beside another connection, used by one thread at a time.
+        Beside,
     };
     bool openFile(const QString &path, OpenMode mode, QString *error);
     bool checkPassword(const QString &path, const QString &password, QString *error);
