@@ -19,9 +19,9 @@ struct SearchBenchQuery
 };
 
 // A search over every category of the language database of the installation (whose
-// first-use build has run): its category queries beside a scan of the same columns with
-// SQLite's LIKE through plain SQLite, and the results window filled and shown beside the
-// same visible text set as plain text in its panes. `details` gives the hits per
+// first-use build has run): its category queries beside the same queries through plain
+// SQLite with LIKE, every row and column read, and the results window filled and shown
+// beside the same visible text set as plain text in its panes. `details` gives the hits per
 // category, as the window's grid captions say them.
 QList<BenchRow> measureSearch(const BenchInstallation &installation, const SearchBenchQuery &search,
                               int repetitions, QString *details);
