@@ -16,6 +16,12 @@ namespace {
 
 constexpr int busyTimeoutMs = 5000;
 
+// Searches read on several connections side by side. SQLite's count of the memory it uses
+// takes one lock of the whole process around every allocation of every connection, which
+// keeps threads waiting on each other; nothing here reads that count. It can be switched
+// off only before the library starts, so before main() runs.
+const bool sqliteCountsNoMemory = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 const char metaTableSql[] =
     "CREATE TABLE IF NOT EXISTS _velnora_meta (name TEXT PRIMARY KEY, value TEXT)";
 
@@ -188,7 +194,7 @@ bool Database::openBeside(const Database &checked, QString *error)
     if (!openFile(checked.path(), OpenMode::Beside, error))
         return false;
     QString reason;
-    if (!execScript(QStringLiteral("PRAGMA query_only=1; PRAGMA mmap_size=268435456"), &reason)) {
+    if (!execScript(QStringLiteral("PRAGMA query_only=1"), &reason)) {
         close();
         return fail(reason, error);
     }
