@@ -61,6 +61,7 @@ void Database::close()
         m_db = nullptr;
     }
     m_path.clear();
+    m_foreign = false;
 }
 
 bool Database::copyTo(Database &target, QString *error) const
@@ -149,6 +150,7 @@ bool Database::openFile(const QString &path, OpenMode mode, QString *error)
     }
     m_db = db;
     m_path = path;
+    m_foreign = mode == OpenMode::ReadOnly;
 
     // SQLite reads the file lazily: make it read now, so that a file that is no database (or
     // a damaged one) fails here rather than in the first query of some window.
@@ -191,7 +193,8 @@ bool Database::openBeside(const Database &checked, QString *error)
         close();
         return fail(QStringLiteral("There is no database connection."), error);
     }
-    if (!openFile(checked.path(), OpenMode::Beside, error))
+    const QString path = checked.path();
+    if (!openFile(path, checked.m_foreign ? OpenMode::ReadOnly : OpenMode::Beside, error))
         return false;
     QString reason;
     if (!execScript(QStringLiteral("PRAGMA query_only=1"), &reason)) {

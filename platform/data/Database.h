@@ -110,6 +110,8 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_path;
+    // Opened as a file from elsewhere: connections beside it get the same protections.
+    bool m_foreign = false;
     QString m_lastError;
 };
 

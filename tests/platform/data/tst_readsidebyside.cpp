@@ -65,6 +65,7 @@ private Q_SLOTS:
     void aFailingSourceFailsAlone_data();
     void aFailingSourceFailsAlone();
     void followsAFilePutBackUnderItsName();
+    void readsAForeignFileAsForeign();
 };
 
 void ReadSideBySideTest::readsAsEachSourceAloneWithConnectionsKept()
@@ -172,6 +173,26 @@ void ReadSideBySideTest::followsAFilePutBackUnderItsName()
     auto db = std::make_shared<Database>();
     QVERIFY(db->open(path, QString()));
     QCOMPARE(firstValue(readSideBySide(jobsOn(db, sources)).at(2)), QStringLiteral("put back"));
+}
+
+void ReadSideBySideTest::readsAForeignFileAsForeign()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Backup.mdb"));
+    QVERIFY(writeOneRowFile(path, QStringLiteral("kept")));
+    {
+        Database db;
+        QVERIFY(db.open(path, QString()));
+        QVERIFY(db.exec(QStringLiteral("CREATE VIEW V AS SELECT x FROM T")));
+    }
+    auto foreign = std::make_shared<Database>();
+    QVERIFY(foreign->openForeign(path));
+    const QVector<RecordsetRows> read = readSideBySide(
+        jobsOn(foreign, {QStringLiteral("Select x from T"), QStringLiteral("Select x from V")}));
+    QCOMPARE(firstValue(read.at(0)), QStringLiteral("kept"));
+    // Its views are shut off on the connections beside it too.
+    QVERIFY(!read.at(1).ok);
+    compareRows(read.at(1), Recordset::fetch(*foreign, QStringLiteral("Select x from V")));
 }
 
 QTEST_GUILESS_MAIN(ReadSideBySideTest)
