@@ -132,7 +132,10 @@ QList<BenchRow> measureSearch(const BenchInstallation &installation, const Searc
     // The queries, alternating with the reference; the last run's hits go to the window.
     QStringList plainSql;
     for (SearchText text : searchTextOrder) {
-        if (const QString sql = categorySqlBuilder(request.way)(text, request); !sql.isEmpty())
+        const QString sql = request.categories.covers(text)
+                                ? categorySqlBuilder(request.way)(text, request)
+                                : QString();
+        if (!sql.isEmpty())
             plainSql << plainCategorySql(sql);
     }
     std::shared_ptr<SearchResults> results;
