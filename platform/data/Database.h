@@ -70,6 +70,8 @@ public:
 
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // Opened by openForeign (or beside such a connection).
+    bool isForeign() const { return m_foreign; }
     QString path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
 

@@ -18,23 +18,25 @@ namespace velnora {
 namespace {
 
 // A file as the system knows it: the same name may come to stand for another file (a
-// database put back from a copy), which kept connections would not see.
+// database put back from a copy), which kept connections would not see. Connections beside
+// a file from elsewhere carry its protections, so they are kept apart from the others.
 struct FileIdentity
 {
     QString path;
     dev_t device = 0;
     ino_t inode = 0;
+    bool foreign = false;
     bool operator==(const FileIdentity &) const = default;
 };
 
-std::optional<FileIdentity> identityOf(const QString &path)
+std::optional<FileIdentity> identityOf(const Database &db)
 {
     struct stat info
     {
     };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (!db.isOpen() || ::stat(QFile::encodeName(db.path()).constData(), &info) != 0)
         return std::nullopt;
-    return FileIdentity{path, info.st_dev, info.st_ino};
+    return FileIdentity{db.path(), info.st_dev, info.st_ino, db.isForeign()};
 }
 
 struct ReadConnections
@@ -63,8 +65,7 @@ QVector<RecordsetRows> readSideBySide(const QVector<ReadJob> &jobs)
     const QMutexLocker lock(&kept.mutex);
 
     const std::shared_ptr<Database> &first = jobs.front().db;
-    const std::optional<FileIdentity> file =
-        first && first->isOpen() ? identityOf(first->path()) : std::nullopt;
+    const std::optional<FileIdentity> file = first ? identityOf(*first) : std::nullopt;
     if (!file || !(*file == kept.file)) {
         kept.connections.clear();
         kept.file = file.value_or(FileIdentity{});
@@ -75,10 +76,12 @@ QVector<RecordsetRows> readSideBySide(const QVector<ReadJob> &jobs)
     std::vector<char> besides(std::size_t(jobs.size()), 0);
     for (qsizetype i = 0; i < jobs.size(); ++i) {
         const std::shared_ptr<Database> &db = jobs[i].db;
-        besides[std::size_t(i)] =
-            file && db && db->isOpen() && !db->inTransaction() && db->path() == file->path;
+        besides[std::size_t(i)] = file && db && db->isOpen() && !db->inTransaction() &&
+                                  db->path() == file->path && db->isForeign() == file->foreign;
     }
     std::vector<char> done(std::size_t(jobs.size()), 0);
+    // Each thread writes its own row set only.
+    RecordsetRows *read = rows.data();
     runSideBySide(int(jobs.size()), [&](int i) {
         if (!besides[std::size_t(i)])
             return;
@@ -90,7 +93,7 @@ QVector<RecordsetRows> readSideBySide(const QVector<ReadJob> &jobs)
             connection = std::move(reader);
             ++opened;
         }
-        rows[i] = Recordset::fetch(*connection, jobs[i].source);
+        read[i] = Recordset::fetch(*connection, jobs[i].source);
         done[std::size_t(i)] = 1;
     });
     for (qsizetype i = 0; i < jobs.size(); ++i) {
