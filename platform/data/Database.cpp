@@ -20,7 +20,8 @@ constexpr int busyTimeoutMs = 5000;
 // takes one lock of the whole process around every allocation of every connection, which
 // keeps threads waiting on each other; nothing here reads that count. It can be switched
 // off only before the library starts, so before main() runs.
-const bool sqliteCountsNoMemory = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+[[maybe_unused]] const bool sqliteCountsNoMemory =
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
 const char metaTableSql[] =
     "CREATE TABLE IF NOT EXISTS _velnora_meta (name TEXT PRIMARY KEY, value TEXT)";
