@@ -60,6 +60,13 @@ void DataControl::clearConnection()
 
 bool DataControl::refresh(QString *error)
 {
+    if (!hasConnection())
+        return refresh(RecordsetRows{}, error);
+    return refresh(Recordset::fetch(*m_db, m_recordSource), error);
+}
+
+bool DataControl::refresh(RecordsetRows rows, QString *error)
+{
     if (!hasConnection()) {
         m_recordset.clear();
         m_lastError = QStringLiteral("There is no database connection.");
@@ -68,7 +75,7 @@ bool DataControl::refresh(QString *error)
             *error = m_lastError;
         return false;
     }
-    if (!m_recordset.open(m_db, m_recordSource, &m_lastError)) {
+    if (!m_recordset.open(m_db, std::move(rows), &m_lastError)) {
         updateBindings();
         if (error)
             *error = m_lastError;

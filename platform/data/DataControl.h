@@ -45,6 +45,9 @@ public:
     // Runs the record source. On failure the recordset has no result set, the bound fields are
     // emptied and false is returned with the engine's message.
     bool refresh(QString *error = nullptr);
+    // The same with the rows of its record source read on another connection to its
+    // database (Recordset::fetch), such as a search reading several sources side by side.
+    bool refresh(RecordsetRows rows, QString *error = nullptr);
 
     // The row set of the last refresh; its move handler belongs to this control.
     Recordset *recordset() { return &m_recordset; }

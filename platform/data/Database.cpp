@@ -18,6 +18,13 @@ namespace {
 
 constexpr int busyTimeoutMs = 5000;
 
+// Searches read on several connections side by side. SQLite's count of the memory it uses
+// takes one lock of the whole process around every allocation of every connection, which
+// keeps threads waiting on each other; nothing here reads that count. It can be switched
+// off only before the library starts, so before main() runs.
+[[maybe_unused]] const bool sqliteCountsNoMemory =
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 const char metaTableSql[] =
     "CREATE TABLE IF NOT EXISTS _velnora_meta (name TEXT PRIMARY KEY, value TEXT)";
 
@@ -66,6 +73,7 @@ void Database::close()
         m_db = nullptr;
     }
     m_path.clear();
+    m_foreign = false;
 }
 
 void Database::closeAll()
@@ -132,8 +140,11 @@ bool Database::openFile(const QString &path, OpenMode mode, QString *error)
         return fail(QStringLiteral("%1 is not a database file.").arg(fileLabel(path)), error);
 
     sqlite3 *db = nullptr;
-    const int flags = mode == OpenMode::ReadOnly
-                          ? SQLITE_OPEN_READONLY
+    // A connection beside another is never used by two threads at once: it needs no lock of
+    // its own around every call.
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                      : mode == OpenMode::Beside
+                          ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
                           : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -166,6 +177,7 @@ bool Database::openFile(const QString &path, OpenMode mode, QString *error)
         const QMutexLocker lock(&openMutex);
         openConnections.insert(this);
     }
+    m_foreign = mode == OpenMode::ReadOnly;
 
     // SQLite reads the file lazily: make it read now, so that a file that is no database (or
     // a damaged one) fails here rather than in the first query of some window.
@@ -198,6 +210,24 @@ bool Database::openForeign(const QString &path, QString *error)
 {
     if (!openFile(path, OpenMode::ReadOnly, error) || !checkPassword(path, QString(), error))
         return false;
+    m_lastError.clear();
+    return true;
+}
+
+bool Database::openBeside(const Database &checked, QString *error)
+{
+    if (!checked.isOpen()) {
+        close();
+        return fail(QStringLiteral("There is no database connection."), error);
+    }
+    const QString path = checked.path();
+    if (!openFile(path, checked.m_foreign ? OpenMode::ReadOnly : OpenMode::Beside, error))
+        return false;
+    QString reason;
+    if (!execScript(QStringLiteral("PRAGMA query_only=1"), &reason)) {
+        close();
+        return fail(reason, error);
+    }
     m_lastError.clear();
     return true;
 }

@@ -41,6 +41,11 @@ public:
     // calls none of the program's functions. A file with a password verifier is refused.
     bool openForeign(const QString &path, QString *error = nullptr);
 
+    // Opens another connection to the file of an open connection, whose password check
+    // stands for this one, for reading only (writes are refused): several threads can then
+    // read the database side by side, each on a connection of its own.
+    bool openBeside(const Database &checked, QString *error = nullptr);
+
     // Opens <installFolder>/<language>.ttb. The language must be a plain file name (no "/",
     // "\", "..", nor empty) whose file exists in the folder (found ignoring letter case).
     bool openLanguageDatabase(const QString &installFolder, const QString &language,
@@ -69,6 +74,8 @@ public:
     // the file alone holds everything (a copy of it too). No statement may be left open.
     static void closeAll();
     bool isOpen() const { return m_db != nullptr; }
+    // Opened by openForeign (or beside such a connection).
+    bool isForeign() const { return m_foreign; }
     QString path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
 
@@ -100,6 +107,8 @@ private:
         Existing,
         Create,
         ReadOnly,
+        // Beside another connection, used by one thread at a time.
+        Beside,
     };
     bool openFile(const QString &path, OpenMode mode, QString *error);
     bool checkPassword(const QString &path, const QString &password, QString *error);
@@ -107,6 +116,8 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_path;
+    // Opened as a file from elsewhere: connections beside it get the same protections.
+    bool m_foreign = false;
     QString m_lastError;
 };
 

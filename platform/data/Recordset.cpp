@@ -49,22 +49,29 @@ void Recordset::clear()
 bool Recordset::open(const std::shared_ptr<Database> &db, const QString &recordSource,
                      QString *error)
 {
-    clear();
-    m_db = db;
+    RecordsetRows rows;
+    if (db)
+        rows = fetch(*db, recordSource);
+    else
+        rows.error = QStringLiteral("There is no database connection.");
+    return open(db, std::move(rows), error);
+}
+
+RecordsetRows Recordset::fetch(Database &db, const QString &recordSource)
+{
+    RecordsetRows read;
     auto refuse = [&](const QString &message) {
-        clear();
-        m_lastError = message;
-        if (error)
-            *error = message;
-        return false;
+        read = RecordsetRows{};
+        read.error = message;
+        return read;
     };
-    if (!db || !db->isOpen())
+    if (!db.isOpen())
         return refuse(QStringLiteral("There is no database connection."));
 
     QString sql;
     const QString table = bareTableName(recordSource);
     if (!table.isEmpty()) {
-        if (!db->hasTable(table))
+        if (!db.hasTable(table))
             return refuse(QStringLiteral("There is no table named \"%1\".").arg(table));
         sql = QStringLiteral("SELECT * FROM ") + sqlIdentifier(table);
     } else {
@@ -83,12 +90,12 @@ bool Recordset::open(const std::shared_ptr<Database> &db, const QString &recordS
     if (!sourceTable.isEmpty()) {
         const QString withId = sql.left(selectEnd) + QLatin1Char(' ') + rowidColumn +
                                QLatin1Char(',') + sql.mid(selectEnd);
-        statement = db->prepare(withId);
+        statement = db.prepare(withId);
         withRowid = statement.isValid();
     }
     QString message;
     if (!withRowid)
-        statement = db->prepare(sql, &message);
+        statement = db.prepare(sql, &message);
     if (!statement.isValid())
         return refuse(message);
     if (!statement.isReadOnly())
@@ -96,28 +103,47 @@ bool Recordset::open(const std::shared_ptr<Database> &db, const QString &recordS
             QStringLiteral("A record source must be one SELECT statement or a table name."));
 
     const int first = withRowid ? 1 : 0;
-    for (int i = first; i < statement.columnCount(); ++i)
-        m_fields.append(
+    const int columns = statement.columnCount();
+    for (int i = first; i < columns; ++i)
+        read.fields.append(
             {statement.columnName(i), statement.columnTable(i), statement.columnOrigin(i)});
     while (statement.next()) {
         QVector<QVariant> row;
-        row.reserve(m_fields.size());
-        for (int i = first; i < statement.columnCount(); ++i)
+        row.reserve(read.fields.size());
+        for (int i = first; i < columns; ++i)
             row.append(statement.value(i));
-        m_rows.append(std::move(row));
-        m_rowids.append(withRowid ? statement.value(0).toLongLong() : 0);
+        read.rows.append(std::move(row));
+        read.rowids.append(withRowid ? statement.value(0).toLongLong() : 0);
     }
     if (statement.hasError())
         return refuse(statement.error());
 
     if (withRowid) {
-        bool allFromTable = !m_fields.isEmpty();
-        for (const Field &field : m_fields)
+        bool allFromTable = !read.fields.isEmpty();
+        for (const Field &field : std::as_const(read.fields))
             allFromTable = allFromTable && !field.origin.isEmpty() &&
                            field.table.compare(sourceTable, Qt::CaseInsensitive) == 0;
         if (allFromTable)
-            m_table = m_fields.front().table;
+            read.table = read.fields.front().table;
     }
+    read.ok = true;
+    return read;
+}
+
+bool Recordset::open(const std::shared_ptr<Database> &db, RecordsetRows rows, QString *error)
+{
+    clear();
+    m_db = db;
+    if (!rows.ok) {
+        m_lastError = rows.error;
+        if (error)
+            *error = rows.error;
+        return false;
+    }
+    m_fields = std::move(rows.fields);
+    m_rows = std::move(rows.rows);
+    m_rowids = std::move(rows.rowids);
+    m_table = std::move(rows.table);
     m_hasResult = true;
     m_current = 0;
     m_lastError.clear();

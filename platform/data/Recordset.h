@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordsetRows.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,11 @@ public:
     // refused) and stands on the first row. On failure the recordset has no result set.
     bool open(const std::shared_ptr<Database> &db, const QString &recordSource,
               QString *error = nullptr);
+    // The same in two steps: the rows of the record source read on a connection (any thread
+    // may read, each on a connection it alone uses while it reads), then a recordset over the
+    // connection `db` standing on rows read on another connection to the same database.
+    static RecordsetRows fetch(Database &db, const QString &recordSource);
+    bool open(const std::shared_ptr<Database> &db, RecordsetRows rows, QString *error = nullptr);
     // Back to "no result set".
     void clear();
 
@@ -104,12 +111,7 @@ public:
     void setMoveHandler(std::function<void()> handler) { m_moveHandler = std::move(handler); }
 
 private:
-    struct Field
-    {
-        QString name;
-        QString table;  // table the column comes from, empty for expressions
-        QString origin; // declared column name in that table
-    };
+    using Field = RecordsetField;
 
     bool prepareMove();
     // Stands on a stored row (0-based) and tells the move handler.

@@ -2,6 +2,7 @@
 
 #include "Recordset.h"
 #include "RtfReader.h"
+#include "SideBySide.h"
 
 #include <QHash>
 #include <QStringMatcher>
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <future>
-#include <vector>
 
 namespace velnora {
 
@@ -25,15 +24,10 @@ void forEachChunk(qsizetype count, const std::function<void(qsizetype, qsizetype
     const qsizetype chunks =
         std::clamp<qsizetype>(count / leastRows, 1, std::clamp(QThread::idealThreadCount(), 1, 8));
     const qsizetype step = (count + chunks - 1) / chunks;
-    std::vector<std::future<void>> others;
-    for (qsizetype c = 1; c < chunks; ++c) {
+    runSideBySide(int(chunks), [&work, count, step](int c) {
         const qsizetype begin = c * step;
-        const qsizetype end = std::min(count, begin + step);
-        others.push_back(std::async(std::launch::async, [&work, begin, end] { work(begin, end); }));
-    }
-    work(0, std::min(count, step));
-    for (std::future<void> &other : others)
-        other.get();
+        work(begin, std::min(count, begin + step));
+    });
 }
 
 } // namespace

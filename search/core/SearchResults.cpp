@@ -2,6 +2,7 @@
 
 #include "CategorySql.h"
 #include "DataControl.h"
+#include "ReadSideBySide.h"
 
 namespace velnora {
 
@@ -37,16 +38,25 @@ void SearchResults::run(const SearchRequest &request)
     const CategorySqlBuilder build = categorySqlBuilder(request.way);
     if (!build)
         return;
+    QVector<SearchText> texts;
+    QVector<ReadJob> jobs;
     for (SearchText text : searchTextOrder) {
         if (!request.categories.covers(text))
             continue;
         const QString sql = build(text, request);
         if (sql.isEmpty())
             continue;
-        Slot &s = m_slots.at(std::size_t(text));
-        s.control->setRecordSource(sql);
+        DataControl *control = slot(text).control;
+        control->setRecordSource(sql);
+        texts.append(text);
+        jobs.append({control->database(), sql});
+    }
+    // The texts are read side by side and take their rows in the order above.
+    QVector<RecordsetRows> rows = readSideBySide(jobs);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        Slot &s = m_slots.at(std::size_t(texts[i]));
         s.queried = true;
-        s.failed = !s.control->refresh();
+        s.failed = !s.control->refresh(std::move(rows[i]));
     }
 }
 

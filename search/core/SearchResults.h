@@ -47,9 +47,10 @@ public:
     // Gives every data control that has no connection yet this one.
     void initialize(const std::shared_ptr<Database> &db);
 
-    // Queries, in order, every text the request's categories cover, with the builder's SQL
-    // text, each refreshed before the next is built. Texts not covered keep what they had.
-    // A text the database refuses is marked failed and the others still run. Without a
+    // Queries every text the request's categories cover, with the builder's SQL text: the
+    // queries run side by side on read connections of their own, and the data controls take
+    // their rows in the order of searchTextOrder. Texts not covered keep what they had. A
+    // text the database refuses is marked failed and the others still run. Without a
     // builder nothing is queried.
     void run(const SearchRequest &request);
 

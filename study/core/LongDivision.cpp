@@ -26,77 +26,107 @@ struct RuntimeDivisor
     quint64 operator()() const { return value; }
 };
 
-template <class Divisor> LongDivision divide(QStringView digits, Divisor divisor)
+// Divides the digits of a text in one pass, every other character passed over, and appends
+// each step's entry (a blank and the step's quotient digits) to `quotient`, grown once for the
+// whole text. The first digit of the number is the starting remainder, so the first step
+// divides the first two digits and may give two; from then on the remainder is below the
+// divisor and every step gives one. Returns the remainder; *digitCount gets the digits read.
+template <class Divisor>
+quint64 divideInto(QStringView text, Divisor divisor, QString &quotient, qint64 *digitCount)
 {
-    LongDivision d;
-    const qsizetype n = digits.size();
-    auto digit = [&](qsizetype i) {
-        return quint64(digits[i].unicode() - u'0');
+    const qsizetype start = quotient.size();
+    // Two characters for each digit, one more for the first step's second quotient digit.
+    quotient.resize(start + 2 * text.size() + 1);
+    QChar *out = quotient.data() + start;
+    const QChar *in = text.data();
+    const QChar *const end = in + text.size();
+    const auto nextDigit = [&](quint64 *digit) {
+        while (in < end) {
+            const quint64 d = quint64((in++)->unicode()) - u'0';
+            if (d <= 9) {
+                *digit = d;
+                return true;
+            }
+        }
+        return false;
     };
-    if (n == 0)
-        return d;
-    if (n == 1) {
-        const quint64 q = digit(0) / divisor();
-        d.remainder = qint64(digit(0) % divisor());
-        if (q != 0)
-            d.quotient = vbStr(qint64(q));
-        return d;
-    }
-    // The first step starts from the first digit as it stands, so its quotient may have two
-    // digits; from then on the remainder is below the divisor and every step gives one.
-    quint64 x = 10 * digit(0) + digit(1);
-    const QString first = vbStr(qint64(x / divisor()));
-    quint64 r = x % divisor();
-    d.quotient.resize(first.size() + 2 * (n - 2));
-    QChar *out = d.quotient.data();
-    for (QChar c : first)
-        *out++ = c;
-    for (qsizetype i = 2; i < n; ++i) {
-        x = 10 * r + digit(i);
-        const quint64 q = x / divisor();
-        r = x - q * divisor();
+    const auto writeEntry = [&](quint64 q) {
         *out++ = u' ';
-        *out++ = QChar(char16_t(u'0' + q));
+        if (q >= 10)
+            *out++ = QChar(char16_t(u'0' + q / 10));
+        *out++ = QChar(char16_t(u'0' + q % 10));
+    };
+
+    quint64 first = 0;
+    quint64 second = 0;
+    quint64 r = 0;
+    qint64 count = 0;
+    if (nextDigit(&first)) {
+        count = 1;
+        if (!nextDigit(&second)) {
+            // A single digit is divided in one step, written only when it is not 0.
+            const quint64 q = first / divisor();
+            r = first % divisor();
+            if (q != 0)
+                writeEntry(q);
+        } else {
+            count = 2;
+            const quint64 x = 10 * first + second;
+            const quint64 q = x / divisor();
+            r = x - q * divisor();
+            writeEntry(q);
+            while (in < end) {
+                const quint64 d = quint64((in++)->unicode()) - u'0';
+                if (d > 9)
+                    continue;
+                const quint64 y = 10 * r + d;
+                const quint64 step = y / divisor();
+                r = y - step * divisor();
+                *out++ = u' ';
+                *out++ = QChar(char16_t(u'0' + step));
+                ++count;
+            }
+        }
     }
-    d.remainder = qint64(r);
-    return d;
+    quotient.truncate(out - quotient.constData());
+    *digitCount = count;
+    return r;
 }
 
-DivisionReport reportBy19(QStringView digits)
+// The report's result line, its quotient written straight after the text before it.
+template <class Divisor>
+QString resultLine(QStringView text, Divisor divisor, const QString &isMultiple,
+                   const QString &notMultiple, qint64 *digitCount)
 {
-    const LongDivision d = longDivide(digits, 19);
-    const qint64 length = digits.size();
-    DivisionReport report;
-    report.result =
-        d.remainder == 0
-            ? QStringLiteral("This number IS a multiple of 19 \r\n(19 x ") + d.quotient +
-                  QLatin1Char(')')
-            : QStringLiteral("This number is NOT a multiple of 19. The remainder comes to ") +
-                  QString::number(d.remainder);
-    report.digitLine = QStringLiteral("The no. of digits is ") + QString::number(length) +
-                       (length % 19 != 0 ? QStringLiteral(" - NOT a multiple of 19.")
-                                         : QStringLiteral(" which is a multiple of 19 (19 x ") +
-                                               QString::number(length / 19) + QLatin1Char(')'));
-    return report;
+    QString result = isMultiple;
+    const quint64 remainder = divideInto(text, divisor, result, digitCount);
+    if (remainder != 0)
+        return notMultiple + QString::number(remainder);
+    result += QLatin1Char(')');
+    return result;
+}
+
+QString digitLine(qint64 length, qint64 divisor, const QString &typed)
+{
+    return QStringLiteral("The no. of digits is ") + QString::number(length) +
+           (length % divisor != 0
+                ? QStringLiteral(" - NOT a multiple of ") + typed + QLatin1Char('.')
+                : QStringLiteral(" which is a multiple of ") + typed + QStringLiteral(" (") +
+                      typed + QStringLiteral(" x ") + QString::number(length / divisor) +
+                      QLatin1Char(')'));
 }
 
 DivisionReport reportByEntered(QStringView digits, qint64 divisor, const QString &typed)
 {
-    const LongDivision d = longDivide(digits, divisor);
-    const qint64 length = digits.size();
+    qint64 length = 0;
     DivisionReport report;
-    report.result =
-        d.remainder == 0
-            ? QStringLiteral("This number IS A multiple of ") + typed + QStringLiteral("\r\n(") +
-                  typed + QStringLiteral(" x ") + d.quotient + QLatin1Char(')')
-            : QStringLiteral("This number is NOT A multiple of ") + typed +
-                  QStringLiteral(". The remainder comes to ") + QString::number(d.remainder);
-    report.digitLine =
-        QStringLiteral("The no. of digits is ") + QString::number(length) +
-        (length % divisor != 0
-             ? QStringLiteral(" - NOT a multiple of ") + typed + QLatin1Char('.')
-             : QStringLiteral(" which is a multiple of ") + typed + QStringLiteral(" (") + typed +
-                   QStringLiteral(" x ") + QString::number(length / divisor) + QLatin1Char(')'));
+    report.result = resultLine(digits, RuntimeDivisor{quint64(divisor)},
+                               QStringLiteral("This number IS A multiple of ") + typed +
+                                   QStringLiteral("\r\n(") + typed + QStringLiteral(" x "),
+                               QStringLiteral("This number is NOT A multiple of ") + typed +
+                                   QStringLiteral(". The remainder comes to "),
+                               &length);
+    report.digitLine = digitLine(length, divisor, typed);
     return report;
 }
 
@@ -155,19 +185,29 @@ QString inDisplayLines(const QString &text)
 
 LongDivision longDivide(QStringView digits, qint64 divisor)
 {
-    if (divisor == 19)
-        return divide(digits, FixedDivisor<19>{});
-    return divide(digits, RuntimeDivisor{quint64(divisor)});
+    LongDivision d;
+    qint64 length = 0;
+    d.remainder = qint64(
+        divisor == 19 ? divideInto(digits, FixedDivisor<19>{}, d.quotient, &length)
+                      : divideInto(digits, RuntimeDivisor{quint64(divisor)}, d.quotient, &length));
+    return d;
 }
 
 DivisionOutcome divideBy19(const QString &numberText)
 {
     if (numberText.isEmpty())
         return {};
-    const QString digits = digitsOf(numberText);
-    if (digits.isEmpty())
+    // The digits are read where they stand: a number of millions of digits is not copied.
+    qint64 length = 0;
+    DivisionReport report;
+    report.result = resultLine(
+        numberText, FixedDivisor<19>{},
+        QStringLiteral("This number IS a multiple of 19 \r\n(19 x "),
+        QStringLiteral("This number is NOT a multiple of 19. The remainder comes to "), &length);
+    if (length == 0)
         return refused(enterNumberMessage);
-    return {reportBy19(digits), {}};
+    report.digitLine = digitLine(length, 19, QStringLiteral("19"));
+    return {report, {}};
 }
 
 DivisionOutcome divideByEntered(const QString &numberText, const QString &divisorText)

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 using namespace velnora;
 using namespace velnora::bench;
@@ -236,6 +237,17 @@ int main(int argc, char *argv[])
     QString searchDetails;
     rows.append(measureSearch(built, search, reps(11), &searchDetails));
     details.append(searchDetails);
+    // A two-word phrase and the commonest word, whose hits are nearly every verse.
+    for (const auto &[phrase, limitMs] : {std::pair{QStringLiteral("painful retribution"), 5.0},
+                                          std::pair{QStringLiteral("a"), 10.0}}) {
+        QString phraseDetails;
+        SearchForm phraseSearch;
+        phraseSearch.query = phrase;
+        QList<BenchRow> phraseRows = measureSearch(built, phraseSearch, reps(11), &phraseDetails);
+        phraseRows.first().limit = limitMs;
+        rows.append(phraseRows);
+        details.append(phraseDetails);
+    }
     // The operator search and the comprehensive search, on words that stand together in
     // the demo's verses.
     QString operatorDetails;

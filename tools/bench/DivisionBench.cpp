@@ -31,19 +31,28 @@ QByteArray multipleOf19()
     return digits;
 }
 
-double gmpDivision(const QByteArray &digits, qsizetype *quotientDigits)
+// The floor: one pass over the text, every digit divided into the remainder and its
+// quotient digit written after a blank, as the report writes the quotient.
+double digitLoop(const QString &text, qsizetype *quotientDigits)
 {
     QElapsedTimer clock;
     clock.start();
-    mpz_t n, q;
-    mpz_inits(n, q, nullptr);
-    mpz_set_str(n, digits.constData(), 10);
-    const unsigned long remainder = mpz_fdiv_q_ui(q, n, 19);
-    QByteArray quotient(qsizetype(mpz_sizeinbase(q, 10) + 2), '\0');
-    mpz_get_str(quotient.data(), 10, q);
-    mpz_clears(n, q, nullptr);
+    QString quotient(2 * text.size(), Qt::Uninitialized);
+    QChar *out = quotient.data();
+    unsigned remainder = 0;
+    for (const QChar c : text) {
+        const unsigned digit = unsigned(c.unicode()) - u'0';
+        if (digit > 9)
+            continue;
+        const unsigned x = 10 * remainder + digit;
+        const unsigned q = x / 19;
+        remainder = x - 19 * q;
+        *out++ = u' ';
+        *out++ = QChar(char16_t(u'0' + q));
+    }
+    quotient.truncate(out - quotient.constData());
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    *quotientDigits = qstrlen(quotient.constData()) + qsizetype(remainder);
+    *quotientDigits = quotient.size() / 2 + remainder;
     return ms;
 }
 
@@ -54,8 +63,9 @@ BenchRow measureDivision(int repetitions, QString *details)
     BenchRow row;
     row.figure = QStringLiteral("Divide by 19, 10 million digits (text to report)");
     row.unit = QStringLiteral("ms");
-    row.reference = QStringLiteral("GMP: read, divide, write the quotient");
+    row.reference = QStringLiteral("one-pass digit loop in C++, quotient written");
     row.limit = 1000;
+    row.maxRatio = 2;
 
     const QByteArray digits = multipleOf19();
     const QString text = QString::fromLatin1(digits);
@@ -68,7 +78,7 @@ BenchRow measureDivision(int repetitions, QString *details)
         used += outcome.report ? outcome.report->result.size() : 0;
 
         qsizetype quotientDigits = 0;
-        row.refSamples.append(gmpDivision(digits, &quotientDigits));
+        row.refSamples.append(digitLoop(text, &quotientDigits));
         used += quotientDigits;
     }
     if (used == 0)

@@ -6,6 +6,7 @@
 #include "ComprehensiveSearch.h"
 #include "DataControl.h"
 #include "Database.h"
+#include "FetchReference.h"
 #include "ResultsPaging.h"
 #include "RichTextBox.h"
 #include "SearchCommandLine.h"
@@ -31,60 +32,12 @@ namespace velnora::bench {
 
 namespace {
 
-// The columns the categories test, each once (the glossary and the index share theirs).
-const char *const searchedColumns[][2] = {
-    {"Q", "Words"},          {"LumtexSch", "Words"}, {"Lumtex", "YourNotes"},
-    {"Articles1", "Words"},  {"Headers", "header"},  {"Footers", "footer"},
-    {"Appendices", "Words"}, {"SuraTable", "Title"}, {"GlosIndex", "Content"},
-    {"Articles", "Words"},
-};
-
 double elapsedMs(const std::function<void()> &work)
 {
     QElapsedTimer clock;
     clock.start();
     work();
     return double(clock.nsecsElapsed()) / 1e6;
-}
-
-// The floor: every searched column scanned once for the text, counting the rows only.
-bool scanWithLike(sqlite3 *db, const QString &text, int *rows)
-{
-    QString pattern = text;
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    const QByteArray bound = (QLatin1Char('%') + pattern + QLatin1Char('%')).toUtf8();
-    *rows = 0;
-    for (const auto &column : searchedColumns) {
-        const QByteArray sql =
-            QStringLiteral("SELECT count(*) FROM %1 WHERE %2 LIKE ?1 ESCAPE '\\'")
-                .arg(QLatin1String(column[0]), QLatin1String(column[1]))
-                .toUtf8();
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            return false;
-        sqlite3_bind_text(stmt, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
-        const bool ok = sqlite3_step(stmt) == SQLITE_ROW;
-        if (ok)
-            *rows += sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-// What the scan looks for: the phrase, or the first term the search tests.
-QString scannedText(const SearchRequest &request)
-{
-    if (request.way == SearchWay::Phrase)
-        return request.phrase;
-    for (const SearchTerm &term : request.terms.entries) {
-        if (term.isTested())
-            return term.text;
-    }
-    return {};
 }
 
 const char *const paneNames[] = {"Lumtexrtf", "Qnrtf", "rtfTopic"};
@@ -194,11 +147,11 @@ QList<BenchRow> measureSearch(const BenchInstallation &installation, const Searc
                          ? named + QStringLiteral(": its %1 queries").arg(int(queried))
                          : named + QStringLiteral(": its queries");
     queries.unit = QStringLiteral("ms");
-    queries.reference = QStringLiteral("plain SQLite, the %1 searched columns scanned once with "
-                                       "LIKE, rows counted")
-                            .arg(int(std::size(searchedColumns)));
+    queries.reference =
+        QStringLiteral("plain SQLite, the same queries with LIKE one after another, "
+                       "every row and column read");
     queries.limit = 20;
-    queries.maxRatio = 3;
+    queries.maxRatio = 1.5;
     BenchRow window;
     window.figure = QStringLiteral("Results window of %1 filled and shown").arg(named);
     window.unit = QStringLiteral("ms");
@@ -227,33 +180,45 @@ QList<BenchRow> measureSearch(const BenchInstallation &installation, const Searc
     }
     const auto closePlain = qScopeGuard([plain] { sqlite3_close(plain); });
 
-    // The queries, alternating with the scan; the last run's hits go to the window.
+    // The queries, alternating with the reference; the last run's hits go to the window.
+    QStringList plainSql;
+    for (SearchText text : searchTextOrder) {
+        const QString sql = request.categories.covers(text)
+                                ? categorySqlBuilder(request.way)(text, request)
+                                : QString();
+        if (!sql.isEmpty())
+            plainSql << plainCategorySql(sql);
+    }
     std::shared_ptr<SearchResults> results;
+    int referenceRows = 0;
     for (int i = 0; i < repetitions + 1; ++i) {
         auto run = std::make_shared<SearchResults>();
         run->initialize(db);
         const double ms = elapsedMs([&] { run->run(request); });
-        int rows = 0;
-        bool scanned = false;
+        bool fetched = false;
         const double refMs =
-            elapsedMs([&] { scanned = scanWithLike(plain, scannedText(request), &rows); });
+            elapsedMs([&] { fetched = fetchWithPlainSqlite(plain, plainSql, &referenceRows); });
         // The first run warms the caches of both.
         if (i > 0) {
             queries.samples.append(ms);
-            if (scanned)
+            if (fetched)
                 queries.refSamples.append(refMs);
         }
         results = run;
     }
     // Each text searched once, as its grid's caption says it.
     QStringList hits;
+    int searchRows = 0;
     for (SearchText text : searchTextOrder) {
         if (!results->queried(text))
             continue;
         hits << (results->failed(text) ? resultsFailedCaption(text)
                                        : resultsGridCaption(text, results->hitCount(text)));
+        searchRows += results->hitCount(text);
     }
     *details = QStringLiteral("Hits of %1: %2").arg(named, hits.join(QStringLiteral("; ")));
+    if (referenceRows != searchRows)
+        *details += QStringLiteral(" (the reference read %1 rows)").arg(referenceRows);
 
     // The window as a search shown apart makes it, over a main window of the installation.
     const BenchMainWindow reader(installation);

@@ -13,8 +13,8 @@ class BenchInstallation;
 // and its planning, on the language database of the installation (whose first-use build
 // has run) with its word groups.
 //
-// A search of single verses: its category queries beside a scan of the same columns with
-// SQLite's LIKE through plain SQLite, and the results window filled and shown beside the
+// A search of single verses: its category queries beside the same queries through plain
+// SQLite with LIKE, every row and column read, and the results window filled and shown beside the
 // same visible text set as plain text in its panes. `details` gives the hits of each
 // category searched, as the window's grid captions say them.
 //

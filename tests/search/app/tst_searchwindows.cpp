@@ -1,10 +1,12 @@
 #include "AppFixture.h"
 #include "DataControl.h"
+#include "DataGrid.h"
 #include "Database.h"
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
 #include "MainWindowSearch.h"
 #include "NamedControl.h"
+#include "ReadSideBySide.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
@@ -12,6 +14,7 @@
 #include "SearchResults.h"
 #include "SearchWindows.h"
 #include "SettingsStore.h"
+#include "Transaction.h"
 #include "VNSearch.h"
 #include "VNSearch22.h"
 #include "Velnora2.h"
@@ -174,6 +177,7 @@ private Q_SLOTS:
     void scopeFromTheBoxesOnly();
     void searchSelectedText();
     void readingPaneTicksHighlightMatches();
+    void noteWrittenJustBeforeTheSearchIsFound();
 
 private:
     VNSearch *openDialog();
@@ -842,3 +846,48 @@ void SearchWindowsTest::readingPaneTicksHighlightMatches()
 
 QTEST_MAIN(SearchWindowsTest)
 #include "tst_searchwindows.moc"
+
+void SearchWindowsTest::noteWrittenJustBeforeTheSearchIsFound()
+{
+    const QString word = QStringLiteral("quetzalnote");
+    const auto searchNotes = [&]() -> VNSearch22 * {
+        VNSearch *dialog = openDialog();
+        typeQuery(dialog, word);
+        tickOnly(dialog, {"checkYN"});
+        QSignalSpy apart(dialog, &VNSearch::searchedApart);
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+        if (apart.count() != 1)
+            return nullptr;
+        const SearchOutcome outcome = apart.at(0).at(0).value<SearchOutcome>();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<VNSearch22 *>(w);
+                window && window->isVisible() && window->results() == outcome.results)
+                return window;
+        }
+        return nullptr;
+    };
+    VNSearch22 *before = searchNotes();
+    QVERIFY(before);
+    QCOMPARE(child<DataGrid>(before, "YNDGrid")->caption(),
+             QStringLiteral("My Notes (basic search): 0 (Verses)"));
+    const int opened = readConnectionsOpened();
+
+    // The notes dialog keeps its connection open and stores a note in a transaction.
+    Database notes;
+    QVERIFY(notes.openLanguageDatabase(installationFolder(), QStringLiteral("English"),
+                                       databasePassword()));
+    Transaction store(notes);
+    QVERIFY(notes.exec(QStringLiteral("update Lumtex set YourNotes=?1 where sura=2 and verse=255"),
+                       {QStringLiteral("A ") + word + QStringLiteral(" of mine")}));
+    QVERIFY(store.commit());
+
+    VNSearch22 *after = searchNotes();
+    QVERIFY(after);
+    const DataGrid *grid = child<DataGrid>(after, "YNDGrid");
+    QCOMPARE(grid->caption(), QStringLiteral("My Notes (basic search): 1 (Verses)"));
+    QCOMPARE(grid->rowCount(), 1);
+    // The second search read on the connections the first one opened.
+    QCOMPARE(readConnectionsOpened(), opened);
+    QVERIFY(
+        notes.exec(QStringLiteral("update Lumtex set YourNotes='' where sura=2 and verse=255")));
+}

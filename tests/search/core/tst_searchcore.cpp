@@ -108,6 +108,8 @@ private Q_SLOTS:
     void formCategoriesAndScope();
     void readsWordGroupsOnlyWhenAsked_data();
     void readsWordGroupsOnlyWhenAsked();
+    void aFailingTextFailsAlone_data();
+    void aFailingTextFailsAlone();
 };
 
 void SearchCoreTest::splitsQueries_data()
@@ -979,6 +981,46 @@ void SearchCoreTest::readsWordGroupsOnlyWhenAsked()
     QVERIFY2(!planned.refused(), qPrintable(planned.message));
     QCOMPARE(read, reads);
     QCOMPARE(planned.request.queryAsLeft(), searched);
+}
+
+void SearchCoreTest::aFailingTextFailsAlone_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<SearchText>("failing");
+    QTest::newRow("the first text") << "Q" << SearchText::Verses;
+    QTest::newRow("one in the middle") << "Footers" << SearchText::Footnotes;
+    QTest::newRow("the last text") << "Articles" << SearchText::Topics;
+}
+
+void SearchCoreTest::aFailingTextFailsAlone()
+{
+    QFETCH(QString, table);
+    QFETCH(SearchText, failing);
+    HostileFixture fixture;
+    SearchResults results;
+    results.initialize(fixture.db);
+    const SearchRequest request = phraseRequest(QStringLiteral("mercy"), SearchCategories::all());
+    results.run(request);
+    int hitsBefore[searchTextOrder.size()];
+    for (SearchText text : searchTextOrder)
+        hitsBefore[int(text)] = results.hitCount(text);
+    QVERIFY(hitsBefore[int(failing)] > 0);
+
+    QVERIFY(fixture.db->exec(QStringLiteral("DROP TABLE ") + table));
+    results.run(request);
+    for (SearchText text : searchTextOrder) {
+        QVERIFY(results.queried(text));
+        const DataControl *control = results.dataControl(text);
+        if (text == failing) {
+            QVERIFY(results.failed(text));
+            QCOMPARE(results.hitCount(text), 0);
+            QVERIFY2(control->lastError().contains(QLatin1String("no such table")),
+                     qPrintable(control->lastError()));
+        } else {
+            QVERIFY2(!results.failed(text), qPrintable(control->lastError()));
+            QCOMPARE(results.hitCount(text), hitsBefore[int(text)]);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(SearchCoreTest)

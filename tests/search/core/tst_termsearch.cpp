@@ -238,6 +238,8 @@ private Q_SLOTS:
     void ordersAndScopes_data();
     void ordersAndScopes();
     void notesKeepTheirOwnText();
+    void sideBySideGivesTheRowsOfEachQueryAlone_data();
+    void sideBySideGivesTheRowsOfEachQueryAlone();
     void parsesBlockSizes_data();
     void parsesBlockSizes();
     void findsVerseBlocks_data();
@@ -512,6 +514,56 @@ void TermSearchTest::notesKeepTheirOwnText()
     fixture.results.run(settled(SearchWay::WholeWord, QStringLiteral("merc")));
     QVERIFY(!fixture.results.failed(SearchText::GeneralNotes));
     QCOMPARE(fixture.results.hitCount(SearchText::GeneralNotes), 5);
+}
+
+void TermSearchTest::sideBySideGivesTheRowsOfEachQueryAlone_data()
+{
+    QTest::addColumn<SearchWay>("way");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("chronological");
+    QTest::newRow("phrase") << SearchWay::Phrase << "mercy" << false;
+    QTest::newRow("phrase, order of revelation") << SearchWay::Phrase << "mercy" << true;
+    QTest::newRow("operator") << SearchWay::Operator << "+mercy /grace \\wrath" << false;
+    QTest::newRow("operator, order of revelation")
+        << SearchWay::Operator << "+mercy /grace \\wrath" << true;
+    QTest::newRow("whole words") << SearchWay::WholeWord << "+mercy" << true;
+    QTest::newRow("ignore-special") << SearchWay::IgnoreSpecial << "merc" << false;
+}
+
+void TermSearchTest::sideBySideGivesTheRowsOfEachQueryAlone()
+{
+    QFETCH(SearchWay, way);
+    QFETCH(QString, query);
+    QFETCH(bool, chronological);
+    TermFixture fixture;
+    const SearchRequest request = settled(way, query, chronological);
+    QCOMPARE(request.way, way);
+    fixture.results.run(request);
+    int found = 0;
+    for (SearchText text : searchTextOrder) {
+        QVERIFY(fixture.results.queried(text));
+        const DataControl *control = fixture.results.dataControl(text);
+        QVERIFY2(!fixture.results.failed(text), qPrintable(fixture.error(text)));
+        // The same record source refreshed on its own, on the search's connection.
+        DataControl alone;
+        alone.setDatabase(fixture.db);
+        alone.setRecordSource(control->recordSource());
+        QVERIFY(alone.refresh());
+        const Recordset &rows = *control->recordset();
+        const Recordset &expected = *alone.recordset();
+        QCOMPARE(rows.fieldNames(), expected.fieldNames());
+        QCOMPARE(rows.recordCount(), expected.recordCount());
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            for (int field = 0; field < rows.fieldCount(); ++field)
+                QCOMPARE(rows.valueAt(row, field), expected.valueAt(row, field));
+        }
+        // Rows over one table stay editable, and the hits stand on their first row.
+        QCOMPARE(rows.isUpdatable(), expected.isUpdatable());
+        QCOMPARE(rows.tableName(), expected.tableName());
+        QCOMPARE(rows.absolutePosition(), expected.absolutePosition());
+        found += rows.recordCount();
+    }
+    QVERIFY(found > 0);
 }
 
 void TermSearchTest::parsesBlockSizes_data()
