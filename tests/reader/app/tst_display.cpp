@@ -200,7 +200,7 @@ void DisplayTest::settingsTable_data()
         {ReaderKey::aboutUsStartup, "startup", "", F::YesNo},
         {ReaderKey::frmHVW, "frmHVW", "-", F::Truth},
         {ReaderKey::TableOfContents, "TableOfContents", "-", F::YesNo},
-        {ReaderKey::autospeed, "autospeed", "-", F::Number},
+        {ReaderKey::autospeed, "autospeed", "-", F::Text},
         {ReaderKey::setSura, "setSura", "-", F::Number},
         {ReaderKey::setVerse, "setVerse", "-", F::Number},
         {ReaderKey::opFT, "opFT", "-", F::Truth},
@@ -262,7 +262,7 @@ void DisplayTest::damagedNumbersReadAsFirstUse_data()
                                        << "";
     QTest::newRow("a number stays") << int(ReaderKey::numspaces) << "2.5"
                                     << "2.5";
-    QTest::newRow("no first-use value") << int(ReaderKey::autospeed) << "fast"
+    QTest::newRow("no first-use value") << int(ReaderKey::setSura) << "fast"
                                         << "";
     QTest::newRow("colour") << int(ReaderKey::txtBack) << "abc"
                             << "16777215";
