@@ -146,7 +146,9 @@ QStringList VNSearch22::fillEmphasis(const SearchRequest &request) const
     if (request.way == SearchWay::Phrase)
         return vbTrim(request.queryAsLeft()).isEmpty() ? QStringList()
                                                        : QStringList{request.queryAsLeft()};
-    return lastToFirst(request.terms.entries);
+    const bool normalised =
+        request.way == SearchWay::WholeWord || request.way == SearchWay::IgnoreSpecial;
+    return lastToFirst(normalised ? request.typedTerms.entries : request.terms.entries);
 }
 
 QStringList VNSearch22::pageEmphasis() const

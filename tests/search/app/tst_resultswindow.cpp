@@ -14,6 +14,7 @@
 #include "RichTextBox.h"
 #include "SearchOutcome.h"
 #include "SearchResults.h"
+#include "SearchText.h"
 #include "SearchWindows.h"
 #include "Transaction.h"
 #include "VNSearch.h"
@@ -128,6 +129,18 @@ public:
         QVERIFY(db->exec(QStringLiteral("INSERT INTO Appendices (Appendix, Title, ID, Words) "
                                         "VALUES (1, 'Appendix 1', 1, 'allhits')")));
         QVERIFY(db->exec(QStringLiteral("UPDATE Lumtex SET YourNotes='allhits noted' WHERE ID=7")));
+        // The search copies of the first verse and its topic, for the whole-word and
+        // ignore-special searches: punctuation is blanks there.
+        const QString searchCopy =
+            makeSearchText(plainVerse(1) + QStringLiteral(" The mercy and Mercy, a part"));
+        for (const char *table : {"Q1", "Lumtex1"}) {
+            QVERIFY(db->exec(QStringLiteral("INSERT INTO %1 (sura, verse, Words) VALUES (1,1,?1)")
+                                 .arg(QLatin1String(table)),
+                             {searchCopy}));
+        }
+        QVERIFY(db->exec(QStringLiteral("INSERT INTO Articles1 (Articles, Sura, Verse, Words) "
+                                        "VALUES ('Mercy', 1, 1, ?1)"),
+                         {searchCopy}));
         QVERIFY(rows.commit());
     }
 
@@ -157,6 +170,8 @@ struct Search
     SearchCategories categories = SearchCategories::all();
     bool highlight = false;
     bool chronological = false;
+    bool wholeWords = false;
+    bool ignoreSpecial = false;
     // What the window's own emphasis of the page buttons reads, when it differs.
     QString typed = {};
 };
@@ -167,6 +182,8 @@ SearchOutcome searchFixture(Fixture &fixture, const Search &search)
     SearchOptions options;
     options.categories = search.categories;
     options.chronological = search.chronological;
+    options.wholeWords = search.wholeWords;
+    options.ignoreSpecial = search.ignoreSpecial;
     SearchOutcome outcome;
     outcome.route = SearchRoute::Apart;
     outcome.request = planSearch(cleanSearchQuery(search.query), options, {});
@@ -176,6 +193,8 @@ SearchOutcome searchFixture(Fixture &fixture, const Search &search)
     SearchSnapshot snapshot;
     snapshot.query = search.typed.isEmpty() ? search.query : search.typed;
     snapshot.highlightMatches = search.highlight;
+    snapshot.wholeWords = search.wholeWords;
+    snapshot.ignoreSpecial = search.ignoreSpecial;
     snapshot.categories = search.categories;
     outcome.results->setSnapshot(snapshot);
     return outcome;
@@ -268,6 +287,8 @@ private Q_SLOTS:
     void emphasisInTheListedPanes_data();
     void emphasisInTheListedPanes();
     void emphasisOfEveryTermOfTheSearch();
+    void emphasisOfPunctuatedTerms_data();
+    void emphasisOfPunctuatedTerms();
     void pageButtonsWriteCapitals_data();
     void pageButtonsWriteCapitals();
     void captionsAndFailedCategories();
@@ -584,6 +605,36 @@ void ResultsWindowTest::emphasisOfEveryTermOfTheSearch()
         QCOMPARE(formatAt(verses, term).fontWeight(), int(QFont::Normal));
     }
     QCOMPARE(formatAt(verses, QStringLiteral("part")).background().style(), Qt::NoBrush);
+}
+
+void ResultsWindowTest::emphasisOfPunctuatedTerms_data()
+{
+    QTest::addColumn<bool>("wholeWords");
+    QTest::addColumn<bool>("ignoreSpecial");
+    QTest::newRow("whole words") << true << false;
+    QTest::newRow("ignore special characters") << false << true;
+}
+
+void ResultsWindowTest::emphasisOfPunctuatedTerms()
+{
+    // The search tests its copy without punctuation; the panes show the verse as stored,
+    // comma and all, and emphasise the words as the reader typed them.
+    QFETCH(bool, wholeWords);
+    QFETCH(bool, ignoreSpecial);
+    saveReaderSetting(ReaderKey::opHM0, QStringLiteral("1"));
+    Search search{QStringLiteral("+onehit +Mercy, a part"),
+                  categoriesOf({"verses", "subtitles", "footnotes", "topics"}), true};
+    search.wholeWords = wholeWords;
+    search.ignoreSpecial = ignoreSpecial;
+    VNSearch22 *window = open(search);
+    for (const char *name : {"Lumtexrtf", "Qnrtf", "rtfTopic"}) {
+        const RichTextBox *box = pane(window, name);
+        QCOMPARE(versesShown(box), QStringList{tagOf(1)});
+        QVERIFY2(lines(box).contains(tagOf(1) + QStringLiteral(" The mercy and MERCY, A PART of "
+                                                               "par and fs21, don't.")),
+                 qPrintable(QLatin1String(name) + QLatin1Char(' ') + lines(box)));
+        QVERIFY(formatAt(box, QStringLiteral("MERCY, A PART")).fontWeight() > QFont::Normal);
+    }
 }
 
 void ResultsWindowTest::pageButtonsWriteCapitals_data()
