@@ -14,7 +14,7 @@ packages=(
     fonts-liberation2 fonts-hosny-amiri fonts-noto-core
     unrtf poppler-utils clang libclang-rt-14-dev
     libbenchmark-dev
-    xvfb xauth
+    xvfb xauth openbox
 )
 
 missing=()

@@ -89,7 +89,7 @@ void MenuTest::readmeNamesOnlyWhatTheUserSees()
 {
     AppFixture app;
     Velnora2 *window = app.openFirstMainWindow();
-    QFile file(QStringLiteral(VELNORA_README));
+    QFile file(qEnvironmentVariable("VELNORA_SOURCE_DIR") + QStringLiteral("/README.md"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString readme = QString::fromUtf8(file.readAll()).simplified().remove(QLatin1Char('*'));
     const QStringList sentences = readme.split(QStringLiteral(". "));
