@@ -9,6 +9,8 @@
 #include "ResultsPaging.h"
 #include "RichTextBox.h"
 #include "RtfEdit.h"
+#include "RtfReader.h"
+#include "ShownTerms.h"
 #include "SkipFailedStep.h"
 #include "TermEmphasis.h"
 #include "VbConvert.h"
@@ -151,6 +153,12 @@ QStringList VNSearch22::fillEmphasis(const SearchRequest &request) const
     return lastToFirst(normalised ? request.typedTerms.entries : request.terms.entries);
 }
 
+QStringList VNSearch22::asShown(const QStringList &terms, const QString &text) const
+{
+    const SearchSnapshot &s = m_results->snapshot();
+    return s.wholeWords || s.ignoreSpecial ? termsAsShown(terms, text, s.wholeWords) : terms;
+}
+
 QStringList VNSearch22::pageEmphasis() const
 {
     const SearchSnapshot &s = m_results->snapshot();
@@ -187,7 +195,7 @@ void VNSearch22::fillPane(PagedPane &paged, const QStringList &emphasis, bool on
     insertVerses(cursor, storedVerses(*rows), readListPaneOptions(oneLineSubtitle), true);
     standPastTheEnd(rows);
     if (!emphasis.isEmpty())
-        emphasizePane(paged.pane, emphasis);
+        emphasizePane(paged.pane, asShown(emphasis, paged.pane->toPlainText()));
     paged.pane->moveCursor(QTextCursor::Start);
 }
 
@@ -210,7 +218,7 @@ void VNSearch22::fillTopics(const QStringList &emphasis)
         standPastTheEnd(rows);
     }
     if (!emphasis.isEmpty())
-        emphasizePane(m_rtfTopic, emphasis);
+        emphasizePane(m_rtfTopic, asShown(emphasis, m_rtfTopic->toPlainText()));
     m_rtfTopic->moveCursor(QTextCursor::Start);
 }
 
@@ -245,10 +253,14 @@ void VNSearch22::showBlock(PagedPane &paged, int button)
     const int last = block.last == 0 ? hits : std::min(block.last, hits);
     const int words = rows->fieldIndex(QStringLiteral("Words"));
     QStringList blocks;
-    for (int position = block.first; position <= last; ++position)
-        blocks.append(capitalized(
-            rows->valueAt(position - 1, words).toString(),
-            [](const QString &rtf, const QString &term) { return rtfCapitalizeTerm(rtf, term); }));
+    for (int position = block.first; position <= last; ++position) {
+        QString rtf = rows->valueAt(position - 1, words).toString();
+        if (!terms.isEmpty()) {
+            for (const QString &term : asShown(terms, rtfToPlainText(rtf)))
+                rtf = rtfCapitalizeTerm(rtf, term);
+        }
+        blocks.append(rtf);
+    }
     QTextCursor cursor = endOf(paged.pane);
     insertStoredBlocks(cursor, blocks);
     // The rows stand at the first record past the block.

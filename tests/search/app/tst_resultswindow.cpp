@@ -129,18 +129,22 @@ public:
         QVERIFY(db->exec(QStringLiteral("INSERT INTO Appendices (Appendix, Title, ID, Words) "
                                         "VALUES (1, 'Appendix 1', 1, 'allhits')")));
         QVERIFY(db->exec(QStringLiteral("UPDATE Lumtex SET YourNotes='allhits noted' WHERE ID=7")));
-        // The search copies of the first verse and its topic, for the whole-word and
+        // The search copies of the verses and the topic, for the whole-word and
         // ignore-special searches: punctuation is blanks there.
-        const QString searchCopy =
-            makeSearchText(plainVerse(1) + QStringLiteral(" The mercy and Mercy, a part"));
-        for (const char *table : {"Q1", "Lumtex1"}) {
-            QVERIFY(db->exec(QStringLiteral("INSERT INTO %1 (sura, verse, Words) VALUES (1,1,?1)")
+        const auto searchCopy = [](int row) {
+            return makeSearchText(plainVerse(row) + QStringLiteral(" The mercy and Mercy, a part"));
+        };
+        for (int n = 1; n <= fixtureRows; ++n) {
+            for (const char *table : {"Q1", "Lumtex1"}) {
+                QVERIFY(
+                    db->exec(QStringLiteral("INSERT INTO %1 (sura, verse, Words) VALUES (?1,?2,?3)")
                                  .arg(QLatin1String(table)),
-                             {searchCopy}));
+                             {1 + (n - 1) / 100, 1 + (n - 1) % 100, searchCopy(n)}));
+            }
         }
         QVERIFY(db->exec(QStringLiteral("INSERT INTO Articles1 (Articles, Sura, Verse, Words) "
                                         "VALUES ('Mercy', 1, 1, ?1)"),
-                         {searchCopy}));
+                         {searchCopy(1)}));
         QVERIFY(rows.commit());
     }
 
@@ -610,30 +614,39 @@ void ResultsWindowTest::emphasisOfEveryTermOfTheSearch()
 void ResultsWindowTest::emphasisOfPunctuatedTerms_data()
 {
     QTest::addColumn<bool>("wholeWords");
-    QTest::addColumn<bool>("ignoreSpecial");
-    QTest::newRow("whole words") << true << false;
-    QTest::newRow("ignore special characters") << false << true;
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("hits");
+    QTest::newRow("whole words as the verse spells them") << true << "+onehit +Mercy, a part" << 1;
+    QTest::newRow("whole words without the comma") << true << "+onehit +mercy a part" << 1;
+    QTest::newRow("ignore special characters") << false << "+onehit +Mercy, a part" << 1;
+    QTest::newRow("ignore special characters, without the comma")
+        << false << "+onehit +mercy a part" << 1;
+    QTest::newRow("paged") << true << "+allhits +mercy a part" << fixtureRows;
 }
 
 void ResultsWindowTest::emphasisOfPunctuatedTerms()
 {
     // The search tests its copy without punctuation; the panes show the verse as stored,
-    // comma and all, and emphasise the words as the reader typed them.
+    // comma and all, and emphasise what the search found there.
     QFETCH(bool, wholeWords);
-    QFETCH(bool, ignoreSpecial);
+    QFETCH(QString, query);
+    QFETCH(int, hits);
     saveReaderSetting(ReaderKey::opHM0, QStringLiteral("1"));
-    Search search{QStringLiteral("+onehit +Mercy, a part"),
-                  categoriesOf({"verses", "subtitles", "footnotes", "topics"}), true};
+    Search search{query, categoriesOf({"verses", "subtitles", "footnotes", "topics"}), true};
     search.wholeWords = wholeWords;
-    search.ignoreSpecial = ignoreSpecial;
+    search.ignoreSpecial = !wholeWords;
     VNSearch22 *window = open(search);
+    const QString shown =
+        tagOf(1) + QStringLiteral(" The mercy and MERCY, A PART of par and fs21, don't.");
     for (const char *name : {"Lumtexrtf", "Qnrtf", "rtfTopic"}) {
         const RichTextBox *box = pane(window, name);
-        QCOMPARE(versesShown(box), QStringList{tagOf(1)});
-        QVERIFY2(lines(box).contains(tagOf(1) + QStringLiteral(" The mercy and MERCY, A PART of "
-                                                               "par and fs21, don't.")),
-                 qPrintable(QLatin1String(name) + QLatin1Char(' ') + lines(box)));
-        QVERIFY(formatAt(box, QStringLiteral("MERCY, A PART")).fontWeight() > QFont::Normal);
+        const bool listed = hits < 500 || QLatin1String(name) == QLatin1String("rtfTopic");
+        QCOMPARE(versesShown(box).size(), listed ? std::min(hits, 1) : 500);
+        QVERIFY2(lines(box).split(QLatin1Char('|')).contains(shown),
+                 qPrintable(QLatin1String(name) + QLatin1Char(' ') + lines(box).left(400)));
+        // Listed panes write the words bold too, paged ones in capitals only.
+        QCOMPARE(formatAt(box, QStringLiteral("MERCY, A PART")).fontWeight() > QFont::Normal,
+                 listed);
     }
 }
 
