@@ -1,7 +1,6 @@
 #include "VirtualDesktop.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -11,8 +10,6 @@ namespace velnora::test {
 
 namespace {
 
-constexpr int firstDisplay = 61;
-constexpr int lastDisplay = 99;
 constexpr int startMs = 5000;
 
 } // namespace
@@ -57,30 +54,26 @@ VirtualDesktop::~VirtualDesktop()
 
 bool VirtualDesktop::startServer(const QString &program)
 {
+    // The server picks a free display itself and writes its number once it is ready, so
+    // that tests running side by side never share one.
     const QString screen = QStringLiteral("%1x%2x24").arg(m_size.width()).arg(m_size.height());
-    for (int n = firstDisplay; n <= lastDisplay; ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            continue;
-        m_server.start(program, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
-                                 QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
-                                 QStringLiteral("tcp")});
-        if (!m_server.waitForStarted(startMs))
-            continue;
-        // Up when its socket is there; gone when another server took the number meanwhile.
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-        const QDeadlineTimer deadline(startMs);
-        bool gone = false;
-        while (!QFile::exists(socket) && !deadline.hasExpired() && !gone)
-            gone = m_server.waitForFinished(20);
-        if (QFile::exists(socket) && !gone) {
-            m_display = QStringLiteral(":%1").arg(n);
-            return true;
-        }
-        m_server.kill();
-        m_server.waitForFinished(startMs);
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                             QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray number;
+    const QDeadlineTimer deadline(startMs);
+    while (!number.endsWith('\n') && !deadline.hasExpired() &&
+           m_server.state() != QProcess::NotRunning) {
+        if (m_server.waitForReadyRead(int(deadline.remainingTime())))
+            number += m_server.readAllStandardOutput();
     }
-    m_whyNot = QStringLiteral("no virtual X server could be started");
-    return false;
+    if (!number.endsWith('\n')) {
+        m_whyNot = QStringLiteral("no virtual X server could be started");
+        return false;
+    }
+    m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return true;
 }
 
 QSize requestedScreenSize(const QSize &fallback)
