@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QApplication>
 #include <QProcess>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace velnora::test {
 
@@ -36,5 +38,21 @@ private:
 
 // The screen size a test asks for in VELNORA_TEST_SCREEN ("1024x768"), else the fallback.
 QSize requestedScreenSize(const QSize &fallback);
+
+// The main of a test program on a virtual desktop: the desktop first (of the size asked
+// for, else the fallback), the application on its display, then the tests, which are given
+// the desktop and skip themselves when it is not running.
+template <class Test> int execOnVirtualDesktop(int argc, char **argv, const QSize &fallback)
+{
+    VirtualDesktop desktop(requestedScreenSize(fallback));
+    if (desktop.isRunning()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DISPLAY", desktop.display().toLatin1());
+    }
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    Test test(desktop);
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace velnora::test

@@ -82,16 +82,7 @@ void WindowManagerTest::newWindowFitsTheScreen()
 
 int main(int argc, char **argv)
 {
-    // The desktop comes first: the application connects to its display.
-    VirtualDesktop desktop(requestedScreenSize(QSize(1280, 900)));
-    if (desktop.isRunning()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DISPLAY", desktop.display().toLatin1());
-    }
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    WindowManagerTest test(desktop);
-    return QTest::qExec(&test, argc, argv);
+    return execOnVirtualDesktop<WindowManagerTest>(argc, argv, QSize(1280, 900));
 }
 
 #include "tst_windowmanager.moc"

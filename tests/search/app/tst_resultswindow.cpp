@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -316,11 +315,7 @@ void ResultsWindowTest::initTestCase()
 {
     installSearchWindows();
     m_app = new AppFixture;
-    // The first-use build has run.
-    QFile css(installationPath(QStringLiteral("css")));
-    QVERIFY(css.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    css.write(QByteArray(2500, 'x'));
-    css.close();
+    QVERIFY(markFirstUseBuildDone(installationFolder()));
     m_window = m_app->openFirstMainWindow();
     QVERIFY(m_window);
     m_fixture = new Fixture;
