@@ -1105,7 +1105,13 @@ void insertPlainText(QStringView text, QTextDocument *document)
             t.append(codePageChar(1252, uchar(c)));
         }
     }
-    QTextCursor(document).insertText(t);
+    // Left to right, as RTF without \rtlpar and as the documents written from it: a text
+    // that begins with Arabic keeps its first words at the left.
+    QTextCursor cursor(document);
+    QTextBlockFormat leftToRight;
+    leftToRight.setLayoutDirection(Qt::LeftToRight);
+    cursor.setBlockFormat(leftToRight);
+    cursor.insertText(t);
 }
 
 RtfReadResult readInto(QStringView rtf, QTextDocument *document)

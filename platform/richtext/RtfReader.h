@@ -30,8 +30,8 @@ inline constexpr int largestRtfSpacing = 31680;
 bool isRtfText(QStringView text);
 
 // Replaces the document's content by the RTF text. Text that is not RTF goes in as plain
-// text (CR LF, LF or CR a paragraph break). The byte variant reads the bytes as code
-// page 1252 outside the escapes, as RTF files are written.
+// text (CR LF, LF or CR a paragraph break, every paragraph left to right). The byte variant reads
+// the bytes as code page 1252 outside the escapes, as RTF files are written.
 RtfReadResult readRtf(const QString &rtf, QTextDocument *document);
 RtfReadResult readRtf(const QByteArray &rtf, QTextDocument *document);
 

@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -74,6 +75,30 @@ Target targetOf(const QWidget *control)
     return Target::None;
 }
 
+// A check box or option button draws its indicator on the base colour with its mark in the
+// text colour, its rim a shade darker than the background. On a dark background a white
+// indicator reads as a filled dot and the rim disappears: there the indicator is a well a
+// little lighter than the background, marked in the light text colour. On a light one it
+// keeps the design's colours.
+void giveIndicatorColours(QPalette &p, const QWidget *widget, const QColor &colour,
+                          const QColor &text)
+{
+    if (text == QColor(Qt::black)) {
+        const QPalette design = QApplication::palette(widget);
+        p.setColor(QPalette::Base, design.color(QPalette::Base));
+        p.setColor(QPalette::Text, design.color(QPalette::Text));
+        return;
+    }
+    constexpr double towardsText = 0.25;
+    const auto mixed = [&](int back, int fore) {
+        return int(back + (fore - back) * towardsText);
+    };
+    p.setColor(QPalette::Base,
+               QColor(mixed(colour.red(), text.red()), mixed(colour.green(), text.green()),
+                      mixed(colour.blue(), text.blue())));
+    p.setColor(QPalette::Text, text);
+}
+
 void giveBackground(QWidget *widget, const QColor &colour)
 {
     QPalette p = widget->palette();
@@ -87,6 +112,8 @@ void giveBackground(QWidget *widget, const QColor &colour)
         p.setColor(QPalette::Button, colour);
         p.setColor(QPalette::ButtonText, text);
     }
+    if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget))
+        giveIndicatorColours(p, widget, colour, text);
     widget->setPalette(p);
     // A check box or option button fills with the button role unless told otherwise.
     if (qobject_cast<QAbstractButton *>(widget))

@@ -441,9 +441,9 @@ void Velnora2::mnuONW()
     AddWindow();
     if (!window->startUp())
         return;
-    window->showFirstTime();
-    window->showNormal();
-    fitNormalFrame(window);
+    // Shown in normal state at once: maximised first and restored at once, a window
+    // manager may keep either state.
+    showNormalFitted(window);
 }
 
 void Velnora2::stopActivity()

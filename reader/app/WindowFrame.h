@@ -11,4 +11,8 @@ namespace velnora {
 // window has none yet. For a window in normal state, or before it is maximised.
 void fitNormalFrame(QWidget *window);
 
+// Shows a window in normal state, fitted as above: on the estimate first, and again on the
+// frame the window manager gives it, once it reports one.
+void showNormalFitted(QWidget *window);
+
 } // namespace velnora

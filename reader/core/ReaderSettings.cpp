@@ -71,7 +71,8 @@ QList<ReaderSettingInfo> makeTable()
         {ReaderKey::TableOfContents, R::Reader, QStringLiteral("TableOfContents"), none, F::YesNo,
          QStringLiteral("display settings (Apply); table of contents on closing"),
          QStringLiteral("display settings; table of contents")},
-        {ReaderKey::autospeed, R::Reader, QStringLiteral("autospeed"), none, F::Number,
+        // Kept as typed: auto-scroll reads the number the text begins with, 0 when none.
+        {ReaderKey::autospeed, R::Reader, QStringLiteral("autospeed"), none, F::Text,
          QStringLiteral("auto-scroll dialog (OK)"),
          QStringLiteral("auto-scroll dialog; start of auto-scroll")},
         {ReaderKey::setSura, R::Reader, QStringLiteral("setSura"), none, F::Number,

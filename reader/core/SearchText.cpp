@@ -4,16 +4,17 @@ namespace velnora {
 
 namespace {
 
-constexpr int removed = -1;
+constexpr int removed = searchCharRemoved;
 
 // Each pass of "every pair of blanks becomes one" halves a run of blanks (rounding up);
 // the rule makes eleven of them, so runs of up to 2048 blanks end as one.
 constexpr int blankPasses = 11;
 
-// What the character rules of makeSearchText make of one character: a blank, nothing
-// (removed), or a character. The rules each replace single characters and none of them
-// touches what an earlier one produced (blanks and the letters a, A, i, u), so one
-// look-up per character gives the text the rules give when run one after another.
+} // namespace
+
+// The rules each replace single characters and none of them touches what an earlier one
+// produced (blanks and the letters a, A, i, u), so one look-up per character gives the
+// text the rules give when run one after another.
 int searchChar(char16_t c)
 {
     switch (c) {
@@ -50,8 +51,6 @@ int searchChar(char16_t c)
         return foldSearchLetter(c);
     }
 }
-
-} // namespace
 
 void joinLinesAndBlanks(QString &text)
 {

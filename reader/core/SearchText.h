@@ -21,6 +21,11 @@ QString makeSearchText(const QString &text);
 // The same, with the given rule for an empty or null source.
 QString makeSearchText(const QString &text, EmptySource emptySource);
 
+// What the character rules of makeSearchText make of one character: a blank, a
+// character, or searchCharRemoved (quotes and apostrophes are dropped).
+constexpr int searchCharRemoved = -1;
+int searchChar(char16_t c);
+
 // Steps shared with the builder's cleaning of page texts.
 // The letter "ã", "Ã", "î", "û", "ä" or "å" folded to "a", "A", "i", "u", "a", "a" (exact
 // case); any other character unchanged.

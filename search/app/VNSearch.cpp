@@ -4,6 +4,7 @@
 #include "DataControl.h"
 #include "DesignLook.h"
 #include "QueryCleanup.h"
+#include "RichTextBox.h"
 #include "SearchResults.h"
 #include "SearchWindows.h"
 #include "TwipScale.h"
@@ -429,9 +430,10 @@ void VNSearch::resizeVNSearch2(QWidget *resultsWindow) const
 void VNSearch::focusMainWindow()
 {
     Velnora2 *main = currentMainWindow();
+    // Into its reading pane, whose keys (F2, F3, ...) the reader presses next.
     if (main && main->isVisible()) {
         main->activateWindow();
-        main->setFocus();
+        main->Msg2()->setFocus();
     }
 }
 

@@ -164,6 +164,8 @@ private:
     void emphasizePane(RichTextBox *pane, const QStringList &terms);
     QStringList fillEmphasis(const SearchRequest &request) const;
     QStringList pageEmphasis() const;
+    // The terms as a text shows them, where the search tested its normalised copy.
+    QStringList asShown(const QStringList &terms, const QString &text) const;
 
     std::shared_ptr<SearchResults> m_results;
     SearchTermList m_terms;

@@ -9,6 +9,8 @@
 #include "ResultsPaging.h"
 #include "RichTextBox.h"
 #include "RtfEdit.h"
+#include "RtfReader.h"
+#include "ShownTerms.h"
 #include "SkipFailedStep.h"
 #include "TermEmphasis.h"
 #include "VbConvert.h"
@@ -146,7 +148,15 @@ QStringList VNSearch22::fillEmphasis(const SearchRequest &request) const
     if (request.way == SearchWay::Phrase)
         return vbTrim(request.queryAsLeft()).isEmpty() ? QStringList()
                                                        : QStringList{request.queryAsLeft()};
-    return lastToFirst(request.terms.entries);
+    const bool normalised =
+        request.way == SearchWay::WholeWord || request.way == SearchWay::IgnoreSpecial;
+    return lastToFirst(normalised ? request.typedTerms.entries : request.terms.entries);
+}
+
+QStringList VNSearch22::asShown(const QStringList &terms, const QString &text) const
+{
+    const SearchSnapshot &s = m_results->snapshot();
+    return s.wholeWords || s.ignoreSpecial ? termsAsShown(terms, text, s.wholeWords) : terms;
 }
 
 QStringList VNSearch22::pageEmphasis() const
@@ -185,7 +195,7 @@ void VNSearch22::fillPane(PagedPane &paged, const QStringList &emphasis, bool on
     insertVerses(cursor, storedVerses(*rows), readListPaneOptions(oneLineSubtitle), true);
     standPastTheEnd(rows);
     if (!emphasis.isEmpty())
-        emphasizePane(paged.pane, emphasis);
+        emphasizePane(paged.pane, asShown(emphasis, paged.pane->toPlainText()));
     paged.pane->moveCursor(QTextCursor::Start);
 }
 
@@ -208,7 +218,7 @@ void VNSearch22::fillTopics(const QStringList &emphasis)
         standPastTheEnd(rows);
     }
     if (!emphasis.isEmpty())
-        emphasizePane(m_rtfTopic, emphasis);
+        emphasizePane(m_rtfTopic, asShown(emphasis, m_rtfTopic->toPlainText()));
     m_rtfTopic->moveCursor(QTextCursor::Start);
 }
 
@@ -243,10 +253,14 @@ void VNSearch22::showBlock(PagedPane &paged, int button)
     const int last = block.last == 0 ? hits : std::min(block.last, hits);
     const int words = rows->fieldIndex(QStringLiteral("Words"));
     QStringList blocks;
-    for (int position = block.first; position <= last; ++position)
-        blocks.append(capitalized(
-            rows->valueAt(position - 1, words).toString(),
-            [](const QString &rtf, const QString &term) { return rtfCapitalizeTerm(rtf, term); }));
+    for (int position = block.first; position <= last; ++position) {
+        QString rtf = rows->valueAt(position - 1, words).toString();
+        if (!terms.isEmpty()) {
+            for (const QString &term : asShown(terms, rtfToPlainText(rtf)))
+                rtf = rtfCapitalizeTerm(rtf, term);
+        }
+        blocks.append(rtf);
+    }
     QTextCursor cursor = endOf(paged.pane);
     insertStoredBlocks(cursor, blocks);
     // The rows stand at the first record past the block.

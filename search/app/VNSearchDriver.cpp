@@ -221,12 +221,6 @@ SearchOutcome VNSearch::searchIntoMainWindow(const SettledForm &settled)
     } else if (main) {
         const QString sql = hits->recordSource();
         skipOnFail([&] { main->setSQL2(sql); });
-        skipOnFail([&] {
-            if (main->isVisible()) {
-                main->activateWindow();
-                main->setFocus();
-            }
-        });
         // The emphasis takes the query as it would stand in SQL text.
         skipOnFail([&] { main->colorMV(sqlQuote(outcome.request.queryAsLeft())); });
         skipOnFail([&] { main->TopicOFF(); });
@@ -234,6 +228,9 @@ SearchOutcome VNSearch::searchIntoMainWindow(const SettledForm &settled)
     }
     m_results.reset();
     me_hide();
+    // Only once this dialog is gone: a window that hides while active takes the focus away
+    // with it where no window manager hands it on.
+    skipOnFail([&] { focusMainWindow(); });
     finish(m_keptQuery);
     return outcome;
 }

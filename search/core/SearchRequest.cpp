@@ -75,6 +75,7 @@ SearchRequest planSearch(const QString &query, const SearchOptions &options,
         ++request.terms.lastIndex;
     }
     if (variant) {
+        request.typedTerms = request.terms;
         // The normalised tables hold no punctuation: neither may the terms tested there.
         for (SearchTerm &term : request.terms.entries)
             term.text = normalisedSearchTerm(term.text);

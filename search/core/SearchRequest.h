@@ -49,6 +49,9 @@ struct SearchRequest
     // The term list of the other ways; empty for the phrase way. The whole-word and
     // ignore-special ways hold each term normalised as their tables are.
     SearchTermList terms;
+    // The whole-word and ignore-special ways' terms as typed, before that normalisation:
+    // what their emphasis looks for in the stored text the panes show, punctuation and all.
+    SearchTermList typedTerms;
     // The compare mode of every test: 0 letter case counts, 1 it is ignored.
     int caseFlag = 1;
     bool chronological = false;

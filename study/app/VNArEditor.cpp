@@ -35,6 +35,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +44,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velnora {
 
@@ -373,6 +376,35 @@ void VNArEditor::fontChosen(const QString &name)
     m_rtf->setFocus();
 }
 
+void VNArEditor::fontTyped()
+{
+    const QString typed = m_combo1->currentText().trimmed();
+    if (typed.isEmpty())
+        return;
+    // An entry of the list stands as it is: a font that stored articles name, shown through
+    // its substitute where it is not installed. Any other name must be an installed family.
+    const int listed = m_combo1->findText(typed, Qt::MatchFixedString);
+    QString family = listed >= 0 ? m_combo1->itemText(listed) : QString();
+    if (family.isEmpty()) {
+        const QStringList installed = QFontDatabase::families();
+        const auto found = std::find_if(installed.begin(), installed.end(), [&](const QString &f) {
+            return f.compare(typed, Qt::CaseInsensitive) == 0;
+        });
+        if (found == installed.end()) {
+            dialogs().exclamation(QStringLiteral("The font \"%1\" is not installed on this "
+                                                 "computer. Please enter or select another font.")
+                                      .arg(typed),
+                                  QString(), this);
+            m_combo1->lineEdit()->selectAll();
+            m_combo1->setFocus();
+            return;
+        }
+        family = *found;
+    }
+    m_combo1->setEditText(family);
+    fontChosen(family);
+}
+
 void VNArEditor::sizeChosen(const QString &size)
 {
     const double points = vbVal(size);
@@ -579,6 +611,10 @@ bool VNArEditor::keyDown(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QWidget *focus = focusWidget();
+        if (focus == m_combo1 || focus == m_combo1->lineEdit()) {
+            fontTyped();
+            return true;
+        }
         if (focus == m_text1 || focus == m_text2) {
             pasteVerse();
             return true;

@@ -49,6 +49,8 @@ public:
     // The commands of the window.
     void exitEditor();
     void fontChosen(const QString &name);
+    // Enter in the font box: the typed name applied, when the list or the system has it.
+    void fontTyped();
     void sizeChosen(const QString &size);
     void chooseColor();
     void boldClicked();

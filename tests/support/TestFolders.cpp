@@ -72,6 +72,13 @@ QString demoInstallationPath()
     return qEnvironmentVariable("VELNORA_DEMO_DIR");
 }
 
+bool markFirstUseBuildDone(const QString &installation)
+{
+    QFile css(QDir(installation).filePath(QStringLiteral("css")));
+    return css.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           css.write(QByteArray(2500, 'x')) == 2500;
+}
+
 bool setFolderImmutable(const QString &folder, bool immutable)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);

@@ -39,6 +39,10 @@ private:
 // The demo installation the build generates (build/velnora).
 QString demoInstallationPath();
 
+// Marks the first-use build of an installation as done (its marker "css" grown past the
+// shipped size), so that the search runs on it.
+bool markFirstUseBuildDone(const QString &installation);
+
 // Makes nothing in a folder deletable or creatable, where the file system and the user's
 // rights allow (the superuser too); false when it cannot be done here.
 bool setFolderImmutable(const QString &folder, bool immutable);

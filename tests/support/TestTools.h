@@ -34,14 +34,6 @@ inline QVariant languageValue(const QString &sql)
     return db.scalar(sql);
 }
 
-// Marks the first-use build as done: the build marker "css" grows past 1500 bytes.
-inline bool markFirstUseBuilt()
-{
-    QFile css(installationPath(QStringLiteral("css")));
-    return css.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           css.write(QByteArray(2500, 'x')) == 2500;
-}
-
 // Lets queued notifications (a page finished loading) and deferred deletions run.
 inline void settle()
 {

@@ -1,99 +1,86 @@
 #include "VirtualDesktop.h"
 
-#include <QFileInfo>
-#include <QProcess>
+#include <QDeadlineTimer>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
-
-#include <csignal>
-#include <unistd.h>
 
 namespace velnora::test {
 
 namespace {
 
-bool alive(pid_t pid)
-{
-    return pid > 0 && ::kill(pid, 0) == 0;
-}
-
-pid_t startDetached(const QString &program, const QStringList &arguments,
-                    const QProcessEnvironment &environment)
-{
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    qint64 pid = 0;
-    return process.startDetached(&pid) ? pid_t(pid) : 0;
-}
+constexpr int startMs = 5000;
 
 } // namespace
 
-VirtualDesktop::VirtualDesktop(int width, int height)
+VirtualDesktop::VirtualDesktop(const QSize &size) : m_size(size)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || openbox.isEmpty()) {
-        m_missing = QStringLiteral("Xvfb and openbox are needed");
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (server.isEmpty() || manager.isEmpty()) {
+        m_whyNot = QStringLiteral("Xvfb and openbox are needed to see what a window manager does");
         return;
     }
-    if (!startServer(xvfb, width, height)) {
-        m_missing = QStringLiteral("Xvfb did not start");
+    if (!startServer(server))
+        return;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        env.insert(QString::fromLatin1(name), m_home.path());
+    m_manager.setProcessEnvironment(env);
+    m_manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_manager.start(manager, {QStringLiteral("--sm-disable")});
+    if (!m_manager.waitForStarted(startMs)) {
+        m_whyNot = QStringLiteral("openbox did not start");
         return;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
-    environment.insert(QStringLiteral("HOME"), m_home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       m_home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
-    m_manager = startDetached(openbox, {QStringLiteral("--sm-disable")}, environment);
-    if (!m_manager) {
-        m_missing = QStringLiteral("openbox did not start");
-        return;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    m_running = true;
+    // The window manager needs a moment to take the screen; a window shown before it does
+    // simply gets no frame, which the tests wait for.
+    QThread::msleep(500);
 }
 
 VirtualDesktop::~VirtualDesktop()
 {
-    for (pid_t pid : {m_manager, m_server}) {
-        if (alive(pid))
-            ::kill(pid, SIGTERM);
+    for (QProcess *process : {&m_manager, &m_server}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(startMs))
+            process->kill();
+        process->waitForFinished(startMs);
     }
 }
 
-bool VirtualDesktop::startServer(const QString &xvfb, int width, int height)
+bool VirtualDesktop::startServer(const QString &program)
 {
-    const QString screen = QStringLiteral("%1x%2x24").arg(width).arg(height);
-    // Test programs run side by side: each takes the first display number nobody holds.
-    for (int display = 90 + int(::getpid() % 400); display < 1000; ++display) {
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)) ||
-            QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
-            continue;
-        const QString name = QStringLiteral(":%1").arg(display);
-        m_server = startDetached(xvfb,
-                                 {name, QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-                                 QProcessEnvironment::systemEnvironment());
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
-        for (int wait = 0; wait < 100 && alive(m_server); ++wait) {
-            if (QFileInfo::exists(socket)) {
-                qputenv("DISPLAY", name.toLatin1());
-                return true;
-            }
-            QThread::msleep(50);
-        }
-        if (alive(m_server))
-            ::kill(m_server, SIGTERM);
-        m_server = 0;
+    // The server picks a free display itself and writes its number once it is ready, so
+    // that tests running side by side never share one.
+    const QString screen = QStringLiteral("%1x%2x24").arg(m_size.width()).arg(m_size.height());
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                             QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray number;
+    const QDeadlineTimer deadline(startMs);
+    while (!number.endsWith('\n') && !deadline.hasExpired() &&
+           m_server.state() != QProcess::NotRunning) {
+        if (m_server.waitForReadyRead(int(deadline.remainingTime())))
+            number += m_server.readAllStandardOutput();
     }
-    return false;
+    if (!number.endsWith('\n')) {
+        m_whyNot = QStringLiteral("no virtual X server could be started");
+        return false;
+    }
+    m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return true;
+}
+
+QSize requestedScreenSize(const QSize &fallback)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch m = form.match(qEnvironmentVariable("VELNORA_TEST_SCREEN"));
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : fallback;
 }
 
 } // namespace velnora::test

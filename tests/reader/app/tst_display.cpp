@@ -20,6 +20,7 @@
 #include "disform.h"
 #include "frmAEH.h"
 #include "frmAU.h"
+#include "frmBR.h"
 #include "frmContactus.h"
 #include "frmJLoc.h"
 #include "frmSpeedS.h"
@@ -37,6 +38,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -142,6 +145,8 @@ private Q_SLOTS:
 
     // The colour theme.
     void themeReachesOpenAndLaterWindows();
+    void optionIndicatorsOnTheTheme_data();
+    void optionIndicatorsOnTheTheme();
     void bodyprocessHalves_data();
     void bodyprocessHalves();
     void notesProcess();
@@ -210,7 +215,7 @@ void DisplayTest::settingsTable_data()
         {ReaderKey::aboutUsStartup, "startup", "", F::YesNo},
         {ReaderKey::frmHVW, "frmHVW", "-", F::Truth},
         {ReaderKey::TableOfContents, "TableOfContents", "-", F::YesNo},
-        {ReaderKey::autospeed, "autospeed", "-", F::Number},
+        {ReaderKey::autospeed, "autospeed", "-", F::Text},
         {ReaderKey::setSura, "setSura", "-", F::Number},
         {ReaderKey::setVerse, "setVerse", "-", F::Number},
         {ReaderKey::opFT, "opFT", "-", F::Truth},
@@ -272,7 +277,7 @@ void DisplayTest::damagedNumbersReadAsFirstUse_data()
                                        << "";
     QTest::newRow("a number stays") << int(ReaderKey::numspaces) << "2.5"
                                     << "2.5";
-    QTest::newRow("no first-use value") << int(ReaderKey::autospeed) << "fast"
+    QTest::newRow("no first-use value") << int(ReaderKey::setSura) << "fast"
                                         << "";
     QTest::newRow("colour") << int(ReaderKey::txtBack) << "abc"
                             << "16777215";
@@ -824,6 +829,49 @@ void DisplayTest::themeReachesOpenAndLaterWindows()
     QVERIFY(second != m_window);
     QCOMPARE(windowColour(second), dark);
     QCOMPARE(buttonColour(second->button(QStringLiteral("Command5"))), brown);
+}
+
+void DisplayTest::optionIndicatorsOnTheTheme_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("dark") << QColor(32, 32, 48);
+    QTest::newRow("black") << QColor(0, 0, 0);
+    QTest::newRow("light after dark") << QColor(255, 255, 255);
+}
+
+void DisplayTest::optionIndicatorsOnTheTheme()
+{
+    // The chosen option shows a mark in the text's colour, the others an empty indicator
+    // on the background's side, which stands out of the background.
+    QFETCH(QColor, background);
+    disform *settings = openSettings();
+    QVERIFY(settings);
+    m_app->dialogs.colors = {colorFromRgb(32, 32, 48),
+                             colorFromRgb(background.red(), background.green(), background.blue())};
+    click(settings, "cmdBack");
+    click(settings, "Command3");
+    click(settings, "cmdBack");
+    click(settings, "Command3");
+    frmBR *backup = singleWindow<frmBR>();
+    QCOMPARE(windowColour(backup), background);
+    backup->Option2()->setChecked(true);
+    const auto centre = [](QRadioButton *option) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const QRect indicator =
+            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+        return qGray(option->grab().toImage().pixel(indicator.center()));
+    };
+    const bool dark = qGray(background.rgb()) < 128;
+    const int chosen = centre(backup->Option2());
+    QVERIFY2(dark ? chosen > 150 : chosen < 100, qPrintable(QString::number(chosen)));
+    for (QRadioButton *other : {backup->Option1(), backup->Option3(), backup->Option4()}) {
+        const int empty = centre(other);
+        QVERIFY2(dark ? empty < 128 : empty > 200, qPrintable(QString::number(empty)));
+        QVERIFY2(std::abs(chosen - empty) > 60, qPrintable(QString::number(empty)));
+        if (dark)
+            QVERIFY2(empty - qGray(background.rgb()) > 25, qPrintable(QString::number(empty)));
+    }
 }
 
 void DisplayTest::bodyprocessHalves_data()

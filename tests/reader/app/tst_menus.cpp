@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace velnora;
@@ -51,6 +52,7 @@ class MenuTest : public QObject
 
 private Q_SLOTS:
     void menuBar();
+    void readmeNamesOnlyWhatTheUserSees();
     void everyEntryOpensWhatItNames_data();
     void everyEntryOpensWhatItNames();
     void toolsNotBuiltYetSaySo_data();
@@ -81,6 +83,45 @@ void MenuTest::menuBar()
     QCOMPARE(entries, (QStringList{"Tutorial", "-", "&Register for upgrades", "&Tell A Friend",
                                    "&Catalogue", "&Download", "-", "&Contact us", "&About us"}));
     QVERIFY(!window->findChild<QMenu *>(QStringLiteral("mnuView"))->menuAction()->isVisible());
+}
+
+void MenuTest::readmeNamesOnlyWhatTheUserSees()
+{
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    QFile file(qEnvironmentVariable("VELNORA_SOURCE_DIR") + QStringLiteral("/README.md"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll()).simplified().remove(QLatin1Char('*'));
+    const QStringList sentences = readme.split(QStringLiteral(". "));
+    // A menu-bar entry the user does not see is named only where the README says when it
+    // shows.
+    QStringList named;
+    for (QAction *action : window->menuBar()->actions()) {
+        const QString caption = action->text().remove(QLatin1Char('&'));
+        if (action->isVisible() || caption.isEmpty())
+            continue;
+        for (const QString &sentence : sentences) {
+            if (sentence.contains(QLatin1Char('"') + caption + QLatin1Char('"')) &&
+                !sentence.contains(QLatin1String("shows only when")))
+                named.append(caption);
+        }
+    }
+    QCOMPARE(named, QStringList{});
+    // Every menu it names is one the menu bar shows.
+    QStringList shown;
+    for (QAction *action : window->menuBar()->actions()) {
+        if (action->isVisible())
+            shown.append(action->text().remove(QLatin1Char('&')));
+    }
+    static const QRegularExpression menu(QStringLiteral("\"([^\"]+)\" menu|(\\w+) menu:"));
+    QStringList unknown;
+    for (auto it = menu.globalMatch(readme); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        if (!shown.contains(name) && name != QLatin1String("Salat Tools"))
+            unknown.append(name);
+    }
+    QCOMPARE(unknown, QStringList{});
 }
 
 void MenuTest::everyEntryOpensWhatItNames_data()

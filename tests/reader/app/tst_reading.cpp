@@ -134,6 +134,8 @@ private Q_SLOTS:
     void renderedVerse();
     void openingLineKeepsItsFootnotes();
     void blockHoldingRtfCode();
+    void verseBeginningWithArabic_data();
+    void verseBeginningWithArabic();
     void footnotesButtonFollowsTheFootnoteRows();
     void caretGoesToTheStart();
     void highlightDialogTurnsHighlightMatchesOn();
@@ -294,6 +296,54 @@ void ReadingTest::blockHoldingRtfCode()
     QCOMPARE(paneLines(m_window),
              QStringLiteral("First line|second line|[2:6] The verse says this.||*2:6 The note."));
     QCOMPARE(formatAt(m_window, QStringLiteral("The verse")).fontPointSize(), 14.0);
+}
+
+void ReadingTest::verseBeginningWithArabic_data()
+{
+    QTest::addColumn<QString>("txtNV");
+    QTest::addColumn<bool>("rtf");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("one verse a page") << "1" << true << " In the name of GOD.";
+    QTest::newRow("several verses a page") << "3" << true << " In the name of GOD.";
+    QTest::newRow("all Arabic") << "1" << true << "";
+    QTest::newRow("stored as plain text") << "1" << false << "";
+    QTest::newRow("stored as plain text, several verses a page") << "3" << false << "";
+}
+
+void ReadingTest::verseBeginningWithArabic()
+{
+    // Its tag comes first, at the left, as in the copy, the export and the print.
+    QFETCH(QString, txtNV);
+    QFETCH(bool, rtf);
+    QFETCH(QString, after);
+    const QString arabic = QString::fromUtf8("\u0628\u0650\u0633\u0652\u0645\u0650 "
+                                             "\u0671\u0644\u0644\u0651\u064e\u0647\u0650");
+    QString block =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 "
+                       "Times New Roman;}}\\viewkind4\\uc1\\pard\\f0\\fs21 [1:3] ");
+    for (const QChar c : arabic)
+        block += c.unicode() < 128 ? QString(c) : QStringLiteral("\\u%1?").arg(c.unicode());
+    block += after + QStringLiteral("\\par}");
+    if (!rtf)
+        block = QStringLiteral("[1:3] ") + arabic + after;
+    QVERIFY(
+        execSql(QStringLiteral("update Lumtex set Words=?1 where sura=1 and verse=3"), {block}));
+    saveReaderSetting(ReaderKey::txtNV, txtNV);
+    m_window->getNV();
+    goTo(1, 3);
+    RichTextBox *pane = m_window->Msg2();
+    const QTextDocument *d = pane->document();
+    const int tag = int(d->toPlainText().indexOf(QStringLiteral("[1:3]")));
+    QVERIFY(tag >= 0);
+    QCOMPARE(d->findBlock(tag).textDirection(), Qt::LeftToRight);
+    QTextCursor at(const_cast<QTextDocument *>(d));
+    at.setPosition(tag);
+    const int left = pane->cursorRect(at).left();
+    at.setPosition(tag + 5);
+    QVERIFY2(left < pane->cursorRect(at).left(), "the tag reads from left to right");
+    QVERIFY2(left < pane->viewport()->width() / 4, qPrintable(QString::number(left)));
+    // The copy puts the tag first too.
+    QVERIFY(pane->text().contains(QStringLiteral("[1:3] ") + arabic));
 }
 
 void ReadingTest::footnotesButtonFollowsTheFootnoteRows()

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void speedDialogOpensOnTheStoredSpeed_data();
     void speedDialogOpensOnTheStoredSpeed();
     void autoScrollRoundTrip();
+    void speedTypedAsText_data();
+    void speedTypedAsText();
     void ticksMoveOnAndWrapToTheFirstSura();
     void tickAtTheEndOfATopicStays();
     void hiddenWindowStopsScrollingAndReading();
@@ -168,6 +170,47 @@ void ScrollAndVoiceTest::autoScrollRoundTrip()
     QTest::mouseClick(scrollButton(window), Qt::LeftButton);
     QCOMPARE(dialog->Combo1()->currentText(), QStringLiteral("Custom"));
     QCOMPARE(dialog->Text2()->text(), QStringLiteral("2"));
+}
+
+void ScrollAndVoiceTest::speedTypedAsText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("perCharacter"); // the number the text begins with
+    QTest::newRow("no number: no tick") << "abc" << 0;
+    QTest::newRow("a number with a unit") << "150ms" << 150;
+    QTest::newRow("blanks before the number") << " 40 per letter" << 40;
+}
+
+void ScrollAndVoiceTest::speedTypedAsText()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, perCharacter);
+    AppFixture app;
+    Velnora2 *window = app.openFirstMainWindow();
+    QTest::mouseClick(scrollButton(window), Qt::LeftButton);
+    frmSpeedS *dialog = existingSingleWindow<frmSpeedS>();
+    dialog->Combo1()->setCurrentText(QStringLiteral("Custom"));
+    dialog->Text2()->clear();
+    QTest::keyClicks(dialog->Text2(), typed);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    // Stored as typed; the page stays for the leading number per character, or for good.
+    QCOMPARE(readerSetting(ReaderKey::autospeed), typed);
+    QCOMPARE(scrollButton(window)->text(), QStringLiteral("Clear Scroll (F4)"));
+    QVERIFY(window->tauto()->isEnabled());
+    const auto expected = [&] {
+        const qsizetype characters = window->Msg2()->text().size();
+        return perCharacter == 0 ? 0 : int(std::min<qsizetype>(60000, perCharacter * characters));
+    };
+    QCOMPARE(window->tauto()->interval(), expected());
+    goTo(2, 282);
+    QCOMPARE(window->tauto()->interval(), expected());
+    window->autoScroll()->stop();
+
+    // A window opened later starts its timer at the same number.
+    window->mnuONW();
+    Velnora2 *second = currentMainWindow();
+    QVERIFY(second != window);
+    QCOMPARE(second->tauto()->interval(), perCharacter);
 }
 
 void ScrollAndVoiceTest::ticksMoveOnAndWrapToTheFirstSura()

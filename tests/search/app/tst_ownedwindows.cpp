@@ -3,6 +3,7 @@
 #include "SearchWindows.h"
 #include "StudyHooks.h"
 #include "StudyWindows.h"
+#include "TestFolders.h"
 #include "TestTools.h"
 #include "VNSearch22.h"
 #include "Velnora2.h"
@@ -194,14 +195,14 @@ private:
 void OwnedWindowsTest::initTestCase()
 {
     if (!m_desktop.isRunning())
-        QSKIP(qPrintable(m_desktop.missing()));
+        QSKIP(qPrintable(m_desktop.whyNot()));
     // The window manager is up once it names its check window on the root.
     QTRY_VERIFY_WITH_TIMEOUT(
         !xProperty(root(), atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).isEmpty(), 10000);
     installSearchWindows();
     installStudyWindows();
     m_app = std::make_unique<AppFixture>();
-    QVERIFY(markFirstUseBuilt());
+    QVERIFY(markFirstUseBuildDone(installationFolder()));
     m_window = m_app->openFirstMainWindow();
     QVERIFY(m_window);
     m_window->showNormal();
@@ -289,10 +290,7 @@ void OwnedWindowsTest::ownerFollowsTheMainWindowThatShowsIt()
 
 int main(int argc, char **argv)
 {
-    VirtualDesktop desktop(1024, 768);
-    QApplication app(argc, argv);
-    OwnedWindowsTest test(desktop);
-    return QTest::qExec(&test, argc, argv);
+    return execOnVirtualDesktop<OwnedWindowsTest>(argc, argv, QSize(1024, 768));
 }
 
 #include "tst_ownedwindows.moc"

@@ -14,6 +14,7 @@
 #include "SettingsStore.h"
 #include "StudyHooks.h"
 #include "StudyWindows.h"
+#include "TestFolders.h"
 #include "TestTools.h"
 #include "VNArEditor.h"
 #include "VNArEditorFiles.h"
@@ -178,7 +179,7 @@ void ResultsCommandsTest::initTestCase()
     installSearchWindows();
     installStudyWindows();
     m_app = std::make_unique<AppFixture>();
-    QVERIFY(markFirstUseBuilt());
+    QVERIFY(markFirstUseBuildDone(installationFolder()));
 
     const QString verse = QStringLiteral("[5:3] The zebrafinch sang of god's making.");
     QVERIFY(

@@ -14,6 +14,7 @@
 #include "RichTextBox.h"
 #include "SearchOutcome.h"
 #include "SearchResults.h"
+#include "SearchText.h"
 #include "SearchWindows.h"
 #include "TestTools.h"
 #include "Transaction.h"
@@ -26,7 +27,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -129,6 +129,22 @@ public:
         QVERIFY(db->exec(QStringLiteral("INSERT INTO Appendices (Appendix, Title, ID, Words) "
                                         "VALUES (1, 'Appendix 1', 1, 'allhits')")));
         QVERIFY(db->exec(QStringLiteral("UPDATE Lumtex SET YourNotes='allhits noted' WHERE ID=7")));
+        // The search copies of the verses and the topic, for the whole-word and
+        // ignore-special searches: punctuation is blanks there.
+        const auto searchCopy = [](int row) {
+            return makeSearchText(plainVerse(row) + QStringLiteral(" The mercy and Mercy, a part"));
+        };
+        for (int n = 1; n <= fixtureRows; ++n) {
+            for (const char *table : {"Q1", "Lumtex1"}) {
+                QVERIFY(
+                    db->exec(QStringLiteral("INSERT INTO %1 (sura, verse, Words) VALUES (?1,?2,?3)")
+                                 .arg(QLatin1String(table)),
+                             {1 + (n - 1) / 100, 1 + (n - 1) % 100, searchCopy(n)}));
+            }
+        }
+        QVERIFY(db->exec(QStringLiteral("INSERT INTO Articles1 (Articles, Sura, Verse, Words) "
+                                        "VALUES ('Mercy', 1, 1, ?1)"),
+                         {searchCopy(1)}));
         QVERIFY(rows.commit());
     }
 
@@ -158,6 +174,8 @@ struct Search
     SearchCategories categories = SearchCategories::all();
     bool highlight = false;
     bool chronological = false;
+    bool wholeWords = false;
+    bool ignoreSpecial = false;
     // What the window's own emphasis of the page buttons reads, when it differs.
     QString typed = {};
 };
@@ -168,6 +186,8 @@ SearchOutcome searchFixture(Fixture &fixture, const Search &search)
     SearchOptions options;
     options.categories = search.categories;
     options.chronological = search.chronological;
+    options.wholeWords = search.wholeWords;
+    options.ignoreSpecial = search.ignoreSpecial;
     SearchOutcome outcome;
     outcome.route = SearchRoute::Apart;
     outcome.request = planSearch(cleanSearchQuery(search.query), options, {});
@@ -177,6 +197,8 @@ SearchOutcome searchFixture(Fixture &fixture, const Search &search)
     SearchSnapshot snapshot;
     snapshot.query = search.typed.isEmpty() ? search.query : search.typed;
     snapshot.highlightMatches = search.highlight;
+    snapshot.wholeWords = search.wholeWords;
+    snapshot.ignoreSpecial = search.ignoreSpecial;
     snapshot.categories = search.categories;
     outcome.results->setSnapshot(snapshot);
     return outcome;
@@ -269,6 +291,8 @@ private Q_SLOTS:
     void emphasisInTheListedPanes_data();
     void emphasisInTheListedPanes();
     void emphasisOfEveryTermOfTheSearch();
+    void emphasisOfPunctuatedTerms_data();
+    void emphasisOfPunctuatedTerms();
     void pageButtonsWriteCapitals_data();
     void pageButtonsWriteCapitals();
     void captionsAndFailedCategories();
@@ -292,7 +316,7 @@ void ResultsWindowTest::initTestCase()
 {
     installSearchWindows();
     m_app = new AppFixture;
-    QVERIFY(markFirstUseBuilt());
+    QVERIFY(markFirstUseBuildDone(installationFolder()));
     m_window = m_app->openFirstMainWindow();
     QVERIFY(m_window);
     m_fixture = new Fixture;
@@ -581,6 +605,45 @@ void ResultsWindowTest::emphasisOfEveryTermOfTheSearch()
         QCOMPARE(formatAt(verses, term).fontWeight(), int(QFont::Normal));
     }
     QCOMPARE(formatAt(verses, QStringLiteral("part")).background().style(), Qt::NoBrush);
+}
+
+void ResultsWindowTest::emphasisOfPunctuatedTerms_data()
+{
+    QTest::addColumn<bool>("wholeWords");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("hits");
+    QTest::newRow("whole words as the verse spells them") << true << "+onehit +Mercy, a part" << 1;
+    QTest::newRow("whole words without the comma") << true << "+onehit +mercy a part" << 1;
+    QTest::newRow("ignore special characters") << false << "+onehit +Mercy, a part" << 1;
+    QTest::newRow("ignore special characters, without the comma")
+        << false << "+onehit +mercy a part" << 1;
+    QTest::newRow("paged") << true << "+allhits +mercy a part" << fixtureRows;
+}
+
+void ResultsWindowTest::emphasisOfPunctuatedTerms()
+{
+    // The search tests its copy without punctuation; the panes show the verse as stored,
+    // comma and all, and emphasise what the search found there.
+    QFETCH(bool, wholeWords);
+    QFETCH(QString, query);
+    QFETCH(int, hits);
+    saveReaderSetting(ReaderKey::opHM0, QStringLiteral("1"));
+    Search search{query, categoriesOf({"verses", "subtitles", "footnotes", "topics"}), true};
+    search.wholeWords = wholeWords;
+    search.ignoreSpecial = !wholeWords;
+    VNSearch22 *window = open(search);
+    const QString shown =
+        tagOf(1) + QStringLiteral(" The mercy and MERCY, A PART of par and fs21, don't.");
+    for (const char *name : {"Lumtexrtf", "Qnrtf", "rtfTopic"}) {
+        const RichTextBox *box = pane(window, name);
+        const bool listed = hits < 500 || QLatin1String(name) == QLatin1String("rtfTopic");
+        QCOMPARE(versesShown(box).size(), listed ? std::min(hits, 1) : 500);
+        QVERIFY2(lines(box).split(QLatin1Char('|')).contains(shown),
+                 qPrintable(QLatin1String(name) + QLatin1Char(' ') + lines(box).left(400)));
+        // Listed panes write the words bold too, paged ones in capitals only.
+        QCOMPARE(formatAt(box, QStringLiteral("MERCY, A PART")).fontWeight() > QFont::Normal,
+                 listed);
+    }
 }
 
 void ResultsWindowTest::pageButtonsWriteCapitals_data()

@@ -174,6 +174,7 @@ private Q_SLOTS:
     void mainWindowModeShowsTheFirstHit();
     void searchesIntoTheMainWindowLetTheirRowsGo();
     void mainWindowModeWithoutHits();
+    void keysReachTheMainWindowAfterASearchIntoIt();
     void scopeFromTheBoxesOnly();
     void searchSelectedText();
     void readingPaneTicksHighlightMatches();
@@ -746,6 +747,57 @@ void SearchWindowsTest::mainWindowModeWithoutHits()
     QCOMPARE(m_app->dialogs.messageTexts(), QStringList{noResults});
     QCOMPARE(m_window->Lumtexextra()->recordSource(), before);
     QVERIFY(!dialog->isVisible());
+}
+
+void SearchWindowsTest::keysReachTheMainWindowAfterASearchIntoIt()
+{
+    // The dialog that F2 opened searches into the reading pane; then the next F2 and F3,
+    // with no click, go to the reading pane again.
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    m_window->Msg2()->setFocus();
+    const auto openDialogs = [] {
+        QList<VNSearch *> open;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<VNSearch *>(w); dialog && dialog->isVisible())
+                open.append(dialog);
+        }
+        return open;
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(openDialogs().size(), 1);
+    VNSearch *dialog = openDialogs().constFirst();
+    // A dialog whose search is over may be released, and the next one take its address.
+    const QPointer<VNSearch> first = dialog;
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    typeQuery(dialog, rareWord);
+    setTicked(dialog, "checkSeperate", false);
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
+    QCOMPARE(dialog->lastSearch().route, SearchRoute::MainWindow);
+    QCOMPARE(m_window->LumtexAdodc()->recordset()->text(QStringLiteral("verse")),
+             QStringLiteral("3"));
+
+    QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    QCOMPARE(QApplication::focusWidget(), m_window->Msg2());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(openDialogs().size(), 1);
+    VNSearch *next = openDialogs().constFirst();
+    QVERIFY(!first || next != first);
+    // Esc leaves that dialog for the reading pane too, where F3 shows a random verse.
+    next->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), next);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!next->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    QCOMPARE(QApplication::focusWidget(), m_window->Msg2());
+    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const QString before =
+        rows->text(QStringLiteral("sura")) + QLatin1Char(':') + rows->text(QStringLiteral("verse"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QVERIFY(rows->text(QStringLiteral("sura")) + QLatin1Char(':') +
+                rows->text(QStringLiteral("verse")) !=
+            before);
 }
 
 void SearchWindowsTest::scopeFromTheBoxesOnly()

@@ -4,6 +4,7 @@
 #include "Recordset.h"
 #include "SearchRequest.h"
 #include "SearchWindows.h"
+#include "TestFolders.h"
 #include "TestTools.h"
 #include "VNSearch.h"
 #include "Velnora2.h"
@@ -100,7 +101,7 @@ void WordGroupsTest::init()
 {
     m_app = std::make_unique<AppFixture>();
     // The first-use build is done, so the search runs.
-    QVERIFY(markFirstUseBuilt());
+    QVERIFY(markFirstUseBuildDone(installationFolder()));
     QVERIFY(execLanguage(QStringLiteral("update SimWords set Similar4='Sustainer' where "
                                         "\"Word/Phrase\"='GOD'")));
     m_window = m_app->openFirstMainWindow();

@@ -10,6 +10,7 @@
 #include "SearchRequest.h"
 #include "SearchResults.h"
 #include "SearchTerms.h"
+#include "ShownTerms.h"
 #include "SuraScope.h"
 #include "Transaction.h"
 
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void keepsFiftyOneTerms();
     void cleansQueries_data();
     void cleansQueries();
+    void termsAsTheTextShowsThem_data();
+    void termsAsTheTextShowsThem();
     void addsAlternateWords_data();
     void addsAlternateWords();
     void groupsAlternatesOfObligatoryTerms_data();
@@ -1021,6 +1024,47 @@ void SearchCoreTest::aFailingTextFailsAlone()
             QCOMPARE(results.hitCount(text), hitsBefore[int(text)]);
         }
     }
+}
+
+void SearchCoreTest::termsAsTheTextShowsThem_data()
+{
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wholeWords");
+    QTest::addColumn<QStringList>("shown");
+    const QString verse = QStringLiteral(
+        "[11:40] When Our judgment came, the wrath, and Noah stayed; Noah's \"ark\" too.");
+    QTest::newRow("punctuation as the text has it")
+        << QStringList{"wrath and noah"} << verse << true
+        << QStringList{"wrath and noah", "wrath, and Noah"};
+    QTest::newRow("typed as shown stays once")
+        << QStringList{"wrath, and Noah"} << verse << true << QStringList{"wrath, and Noah"};
+    QTest::newRow("apostrophes and quotes are not in the copy")
+        << QStringList{"noahs ark"} << verse << true << QStringList{"noahs ark", "Noah's \"ark"};
+    QTest::newRow("whole words only")
+        << QStringList{"ath and"} << verse << true << QStringList{"ath and"};
+    QTest::newRow("bare terms inside words")
+        << QStringList{"ath and"} << verse << false << QStringList{"ath and", "ath, and"};
+    QTest::newRow("across a line break")
+        << QStringList{"came the"} << QStringLiteral("judgment came\r\nthe wrath") << true
+        << QStringList{"came the", "came\r\nthe"};
+    QTest::newRow("every spelling once")
+        << QStringList{"a b"} << QStringLiteral("A, b; a - B. A, B") << true
+        << QStringList{"a b", "A, b", "a - B"};
+    QTest::newRow("accents folded")
+        << QStringList{"zebrafinch"} << QString::fromUtf8("the zebr\u00e3finch sang") << true
+        << QStringList{"zebrafinch", QString::fromUtf8("zebr\u00e3finch")};
+    QTest::newRow("nothing to find")
+        << QStringList{"mercy"} << verse << true << QStringList{"mercy"};
+}
+
+void SearchCoreTest::termsAsTheTextShowsThem()
+{
+    QFETCH(QStringList, terms);
+    QFETCH(QString, text);
+    QFETCH(bool, wholeWords);
+    QFETCH(QStringList, shown);
+    QCOMPARE(termsAsShown(terms, text, wholeWords), shown);
 }
 
 QTEST_GUILESS_MAIN(SearchCoreTest)

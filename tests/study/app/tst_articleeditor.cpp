@@ -136,6 +136,8 @@ private Q_SLOTS:
     void killedSaveLeavesOneWholeArticle();
     void formattingCommands_data();
     void formattingCommands();
+    void fontTypedByName_data();
+    void fontTypedByName();
     void styleBoxesFollowTheSelection();
     void wordEmphasis_data();
     void wordEmphasis();
@@ -775,6 +777,52 @@ void ArticleEditorTest::formattingCommands()
     QCOMPARE(box->selFontName(), fontBefore);
     QVERIFY(box->selColor() != QColor(255, 0, 0));
     QCOMPARE(e->focusWidget(), box);
+}
+
+void ArticleEditorTest::fontTypedByName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("applied"); // empty: refused
+    QTest::newRow("an installed font that the list lacks") << "Amiri"
+                                                           << "Amiri";
+    QTest::newRow("its name in any letter case") << "amiri"
+                                                 << "Amiri";
+    QTest::newRow("an entry of the list") << "times new roman"
+                                          << "Times New Roman";
+    QTest::newRow("unknown") << "No Such Font 42"
+                             << "";
+}
+
+void ArticleEditorTest::fontTypedByName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, applied);
+    VNArEditor *e = openEditor(QStringLiteral("one two three"));
+    RichTextBox *box = e->rtf();
+    const QString fontBefore = box->selFontName();
+    e->setChanged(false);
+    box->select(4, 3);
+    auto *fonts = control<QComboBox>(e, "Combo1");
+    fonts->setFocus();
+    typeInto(fonts, typed);
+    QTest::keyClick(fonts->lineEdit(), Qt::Key_Return);
+    box->select(4, 3);
+    if (applied.isEmpty()) {
+        QCOMPARE(m_app->dialogs.messageTexts(),
+                 QStringList{"The font \"No Such Font 42\" is not installed on this computer. "
+                             "Please enter or select another font."});
+        QCOMPARE(box->selFontName(), fontBefore);
+        QVERIFY(!e->changed());
+        QCOMPARE(e->focusWidget(), fonts);
+        return;
+    }
+    QVERIFY(m_app->dialogs.calls.isEmpty());
+    QCOMPARE(box->selFontName(), applied);
+    QCOMPARE(fonts->currentText(), applied);
+    QVERIFY(e->changed());
+    QCOMPARE(e->focusWidget(), box);
+    box->select(0, 3);
+    QCOMPARE(box->selFontName(), fontBefore);
 }
 
 void ArticleEditorTest::styleBoxesFollowTheSelection()
