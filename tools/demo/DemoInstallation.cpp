@@ -24,7 +24,6 @@ namespace velnora::demo {
 namespace {
 
 constexpr quint64 textSeed = 0x56454C4E4F5241ull;
-const QLatin1String crlf("\r\n");
 
 const char *const appendixTitles[38] = {
     "The Numbers of the Book",
@@ -551,7 +550,8 @@ bool Writer::writeDatabase()
         {
             const char *name;
             int order;
-        } documents[] = {{"Introduction", 0}, {"Appendices", 115}, {"Glossary", 116}, {"Index", 117}};
+        } documents[] = {
+            {"Introduction", 0}, {"Appendices", 115}, {"Glossary", 116}, {"Index", 117}};
         int documentId = 114;
         for (const auto &document : documents)
             run(toc, {++documentId, QVariant(), QString::fromLatin1(document.name), QVariant(),

@@ -35,7 +35,6 @@ using namespace velnora::test;
 namespace {
 
 const QColor yellow(255, 255, 0);
-const QColor red(255, 0, 0);
 const QColor green(0, 255, 0);
 
 // A verse block as the database stores it, with what trips a text search on RTF code:
