@@ -40,17 +40,56 @@ inline void settle()
     QCoreApplication::processEvents();
 }
 
-// The text of a PDF file as pdftotext reads it, empty when the tool or the file is missing.
-inline QString pdfText(const QString &pdf)
+// What a command-line tool made of a file, for the checks that read a file as another
+// program would. A test skips when the tool is missing and fails when it could not read
+// the file.
+struct ToolReading
 {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
+    QString missing; // why the tool cannot run here; empty when it is installed
+    QString failure; // why it did not read the file; empty when it did
+    QString text;    // what it wrote
+};
+
+inline ToolReading readWithTool(const QString &name, const QString &package,
+                                const QStringList &arguments)
+{
+    ToolReading reading;
+    const QString tool = QStandardPaths::findExecutable(name);
+    if (tool.isEmpty()) {
+        reading.missing =
+            QStringLiteral("%1 is not installed (Debian package %2)").arg(name, package);
+        return reading;
+    }
     QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000)) {
+        reading.failure = QStringLiteral("%1 did not finish: %2").arg(name, process.errorString());
+        process.kill();
+        process.waitForFinished();
+        return reading;
+    }
+    reading.text = QString::fromUtf8(process.readAllStandardOutput());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        reading.failure = QStringLiteral("%1 failed (%2): %3")
+                              .arg(name, QString::number(process.exitCode()),
+                                   QString::fromLocal8Bit(process.readAllStandardError()));
+    else if (reading.text.trimmed().isEmpty())
+        reading.failure = QStringLiteral("%1 found no text in %2").arg(name, arguments.join(u' '));
+    return reading;
+}
+
+// The text of a PDF file as pdftotext reads it.
+inline ToolReading pdfText(const QString &pdf)
+{
+    return readWithTool(QStringLiteral("pdftotext"), QStringLiteral("poppler-utils"),
+                        {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// The text of an RTF file as unrtf reads it (its HTML output).
+inline ToolReading unrtfHtml(const QString &rtfFile)
+{
+    return readWithTool(QStringLiteral("unrtf"), QStringLiteral("unrtf"),
+                        {QStringLiteral("--html"), rtfFile});
 }
 
 // Puts the study hooks back as they were when a test filled them.
@@ -59,19 +98,5 @@ struct HooksInPlace
     StudyHooks saved = studyHooks();
     ~HooksInPlace() { studyHooks() = saved; }
 };
-
-// The text of an RTF file as unrtf reads it (its HTML output), empty when the tool is
-// missing.
-inline QString unrtfHtml(const QString &rtfFile)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool, {QStringLiteral("--html"), rtfFile});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace velnora::test

@@ -2,12 +2,12 @@
 #include "PersonalBackup.h"
 #include "SearchText.h"
 #include "TestFolders.h"
+#include "TestRandom.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -555,6 +555,7 @@ private Q_SLOTS:
             QVERIFY2(!paths[b].isEmpty(), qPrintable(f.error));
         }
         f.language.close();
+        QRandomGenerator random = test::seededRandom();
         for (int round = 0; round < 6; ++round) {
             QProcess restorer;
             restorer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -562,7 +563,7 @@ private Q_SLOTS:
             QVERIFY2(restorer.waitForStarted(), qPrintable(restorer.errorString()));
             QVERIFY2(restorer.waitForReadyRead(30000), "the restorer never got ready");
             QCOMPARE(restorer.readLine().trimmed(), QByteArray("ready"));
-            QTest::qWait(QRandomGenerator::global()->bounded(5, 80));
+            QTest::qWait(random.bounded(5, 80));
             restorer.kill();
             QVERIFY(restorer.waitForFinished(10000));
             QCOMPARE(restorer.exitStatus(), QProcess::CrashExit);

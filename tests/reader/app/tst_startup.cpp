@@ -3,6 +3,7 @@
 #include "InstallationFolder.h"
 #include "ReaderSettings.h"
 #include "SettingsStore.h"
+#include "TestClasses.h"
 #include "VbTimer.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
@@ -511,7 +512,7 @@ void StartupTest::builderOfAnEarlierRunIsWaitedFor()
 int runStartupTests(int argc, char **argv)
 {
     StartupTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_startup.moc"
