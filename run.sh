@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the reader on the demo installation in build/velnora.
+# Sets up and builds the program alone, and starts the reader on the demo installation in
+# build/velnora.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"

@@ -26,14 +26,6 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool isProgramFile(const QFileInfo &entry)
-{
-    if (entry.isDir())
-        return entry.fileName().compare(QLatin1String("Salat"), Qt::CaseInsensitive) == 0;
-    static const QRegularExpression library(QStringLiteral("\\.so(\\.|$)"));
-    return entry.isExecutable() || library.match(entry.fileName()).hasMatch();
-}
-
 constexpr QFileDevice::Permissions ownFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
@@ -65,6 +57,14 @@ bool copyTree(const QString &from, const QString &to, bool topLevel, QString *er
 }
 
 } // namespace
+
+bool isProgramFile(const QFileInfo &entry)
+{
+    if (entry.isDir())
+        return entry.fileName().compare(QLatin1String("Salat"), Qt::CaseInsensitive) == 0;
+    static const QRegularExpression library(QStringLiteral("\\.so(\\.|$)"));
+    return entry.isExecutable() || library.match(entry.fileName()).hasMatch();
+}
 
 bool folderIsWritable(const QString &folder)
 {

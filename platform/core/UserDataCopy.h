@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFileInfo;
+
 namespace velnora {
 
 // The reader writes into its installation folder: the language databases hold the reader's
@@ -9,6 +11,10 @@ namespace velnora {
 // for every user of a machine (owned by root) cannot be written, so the reader then works on
 // a per-user copy of the folder's data, one folder per installation, as the original
 // platform does for old programs that write into their program folder.
+
+// Whether an entry of an installation folder is one of its program files: a program, a
+// library, or the companion programs' folder "Salat". The reader never writes them.
+bool isProgramFile(const QFileInfo &entry);
 
 // Whether files can be made in the folder now (tried with a file of our own).
 bool folderIsWritable(const QString &folder);

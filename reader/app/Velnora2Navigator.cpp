@@ -101,21 +101,21 @@ void Velnora2Navigator::buildPopupMenu()
     m_popup->setObjectName(QStringLiteral("mnuRC"));
     // The commands are connected by the helpers that own them.
     addMenuEntries(m_popup, {
-                                {"mnuSAT", "&Select All Text"},
-                                {"mnuCopy", "Copy &Selected Text"},
-                                {"mnuCET", "Copy &Entire Text"},
-                                {"mnuCopySpecial", "&Custom Copy"},
+                                {"mnuSAT", "&Select All Text", {}},
+                                {"mnuCopy", "Copy &Selected Text", {}},
+                                {"mnuCET", "Copy &Entire Text", {}},
+                                {"mnuCopySpecial", "&Custom Copy", {}},
                                 {},
-                                {"mnuRCH", "&Remove Color Highlightings"},
+                                {"mnuRCH", "&Remove Color Highlightings", {}},
                                 {},
-                                {"mnuGTV", "&Go to Verse selected by the Cursor"},
-                                {"mnuJump", "&Jump to Verse"},
+                                {"mnuGTV", "&Go to Verse selected by the Cursor", {}},
+                                {"mnuJump", "&Jump to Verse", {}},
                                 {},
-                                {"mnuFVC", "&Footnotes for Verse selected by the Cursor"},
+                                {"mnuFVC", "&Footnotes for Verse selected by the Cursor", {}},
                                 {},
-                                {"mnuSSW", "&Search Selected Word/Phrase"},
+                                {"mnuSSW", "&Search Selected Word/Phrase", {}},
                                 {},
-                                {"mnuDict", "Get &Dictionary Meaning from Merriam-Webster"},
+                                {"mnuDict", "Get &Dictionary Meaning from Merriam-Webster", {}},
                             });
     connect(m_popup->findChild<QAction *>(QStringLiteral("mnuGTV")), &QAction::triggered, this,
             &Velnora2Navigator::goToVerseNearCaret);

@@ -1,4 +1,5 @@
 #include "ColourpickerTests.h"
+#include "TestClasses.h"
 
 #include <QApplication>
 
@@ -7,5 +8,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int failures = runColorConverterTests(argc, argv);
     failures += runPickerDialogTests(argc, argv);
+    failures += velnora::test::unknownTestFunctions(argc, argv);
     return failures;
 }

@@ -1,6 +1,7 @@
 #include "ColorConverter.h"
 #include "ColourpickerTests.h"
 #include "PickerText.h"
+#include "TestClasses.h"
 
 #include <QTest>
 
@@ -160,7 +161,7 @@ void ColorConverterTest::hexText()
 int runColorConverterTests(int argc, char **argv)
 {
     ColorConverterTest test;
-    return QTest::qExec(&test, argc, argv);
+    return velnora::test::runTestClass(test, argc, argv);
 }
 
 #include "tst_colorconverter.moc"

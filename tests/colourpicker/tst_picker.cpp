@@ -1,5 +1,6 @@
 #include "ColorConverter.h"
 #include "ColourpickerTests.h"
+#include "TestClasses.h"
 #include "ctrTintwell.h"
 
 #include <QApplication>
@@ -711,7 +712,7 @@ void PickerDialogTest::hostClosingWhileOpen()
 int runPickerDialogTests(int argc, char **argv)
 {
     PickerDialogTest test;
-    return QTest::qExec(&test, argc, argv);
+    return velnora::test::runTestClass(test, argc, argv);
 }
 
 #include "tst_picker.moc"

@@ -1,7 +1,8 @@
 #include "KilledWorker.h"
 
+#include "TestRandom.h"
+
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
 
 namespace velnora::test {
@@ -18,7 +19,9 @@ QString killAtRandomAfterReady(const QString &program, const QStringList &argume
     const QByteArray word = worker.readLine().trimmed();
     if (word != "ready")
         return QStringLiteral("the second process said \"%1\"").arg(QString::fromUtf8(word));
-    QTest::qWait(QRandomGenerator::global()->bounded(5, 80));
+    // One seed a test program, printed once, so that a failing run can be repeated.
+    static QRandomGenerator random = seededRandom();
+    QTest::qWait(random.bounded(5, 80));
     worker.kill();
     if (!worker.waitForFinished(10000) || worker.exitStatus() != QProcess::CrashExit)
         return QStringLiteral("the second process ended before it was killed");

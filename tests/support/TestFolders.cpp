@@ -1,5 +1,7 @@
 #include "TestFolders.h"
 
+#include "UserDataCopy.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -29,6 +31,25 @@ void copyTree(const QString &from, const QString &to)
     }
 }
 
+// The programs are nine tenths of the demo installation and no test changes them: they are
+// linked, and only the data, which tests change, is copied.
+void copyInstallation(const QString &from, const QString &to)
+{
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (isProgramFile(entry)) {
+            QFile::link(entry.absoluteFilePath(), target);
+        } else if (entry.isDir()) {
+            QDir().mkpath(target);
+            copyTree(entry.filePath(), target);
+        } else {
+            QFile::copy(entry.filePath(), target);
+        }
+    }
+}
+
 } // namespace
 
 TempSettingsRoot::TempSettingsRoot()
@@ -50,7 +71,7 @@ TempInstallation::TempInstallation(bool copyDemo)
     : m_previous(qgetenv("VELNORA_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("VELNORA_HOME"))
 {
     if (copyDemo)
-        copyTree(demoInstallationPath(), m_dir.path());
+        copyInstallation(demoInstallationPath(), m_dir.path());
     qputenv("VELNORA_HOME", m_dir.path().toLocal8Bit());
 }
 

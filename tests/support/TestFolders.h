@@ -20,7 +20,8 @@ private:
 };
 
 // A temporary installation folder; VELNORA_HOME points to it while the object lives.
-// With copyDemo, the generated demo installation is copied into it first.
+// With copyDemo, the generated demo installation is put into it first: its data copied, its
+// programs linked (a test may remove a program, never write one).
 class TempInstallation
 {
 public:

@@ -4,11 +4,10 @@
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
 #include "StudyHooks.h"
+#include "ToolReading.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QVariantList>
 #include <QWidget>
@@ -42,39 +41,12 @@ inline void settle()
     QCoreApplication::processEvents();
 }
 
-// The text of a PDF file as pdftotext reads it, empty when the tool or the file is missing.
-inline QString pdfText(const QString &pdf)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Puts the study hooks back as they were when a test filled them.
 struct HooksInPlace
 {
     StudyHooks saved = studyHooks();
     ~HooksInPlace() { studyHooks() = saved; }
 };
-
-// The text of an RTF file as unrtf reads it (its HTML output), empty when the tool is
-// missing.
-inline QString unrtfHtml(const QString &rtfFile)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool, {QStringLiteral("--html"), rtfFile});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The owner a window's platform tells the window manager about: the X11 platform names the
 // transient parent only for dialogs and tool windows, so a plain window has none.

@@ -12,10 +12,11 @@ if [ "${1:-}" = "--xvfb" ]; then
     shift
 fi
 
-if [ -f "$build/build.ninja" ]; then
+# The benchmark is built with the tests: a build of the program alone is set up again.
+if [ -f "$build/build.ninja" ] && grep -q '^VELNORA_TESTS:BOOL=ON$' "$build/CMakeCache.txt"; then
     cmake --build "$build" --target velnora-bench
 else
-    VELNORA_BUILD_DIR="$build" "$root/scripts/setup.sh"
+    VELNORA_BUILD_DIR="$build" "$root/scripts/setup.sh" --tests
 fi
 
 bench=("$build/tools/bench/velnora-bench" "$@")

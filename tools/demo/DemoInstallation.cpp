@@ -24,7 +24,6 @@ namespace velnora::demo {
 namespace {
 
 constexpr quint64 textSeed = 0x56454C4E4F5241ull;
-const QLatin1String crlf("\r\n");
 
 const char *const appendixTitles[38] = {
     "The Numbers of the Book",

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QThread>
 
 #include <cstdio>
 
@@ -17,6 +18,9 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "settings_writer: write %d failed\n", i);
             return 1;
         }
+        // The builder reports now and then, not in a tight loop; on a fast file system the
+        // writes would otherwise end before the reader's polls meet them.
+        QThread::msleep(1);
     }
     return 0;
 }

@@ -6,12 +6,11 @@
 #include "RtfReader.h"
 #include "RtfScripts.h"
 #include "RtfWriter.h"
+#include "ToolReading.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -551,10 +550,6 @@ void TestRichText::unrtfReadsOurOutput()
 {
     QFETCH(QString, text);
     QFETCH(bool, highlight);
-    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (unrtf.isEmpty())
-        QSKIP("unrtf is not installed (Debian package unrtf)");
-
     QTextDocument d;
     QTextCursor c(&d);
     QTextCharFormat f;
@@ -571,11 +566,11 @@ void TestRichText::unrtfReadsOurOutput()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(rtf.toLatin1());
     file.close();
-    QProcess p;
-    p.start(unrtf, {QStringLiteral("--html"), file.fileName()});
-    QVERIFY(p.waitForFinished(10000));
-    QCOMPARE(p.exitCode(), 0);
-    const QByteArray output = p.readAllStandardOutput();
+    const test::ToolReading unrtf = test::unrtfHtml(file.fileName());
+    if (!unrtf.missing.isEmpty())
+        QSKIP(qPrintable(unrtf.missing));
+    QVERIFY2(unrtf.failure.isEmpty(), qPrintable(unrtf.failure));
+    const QByteArray output = unrtf.text.toUtf8();
     QCOMPARE(htmlToText(output).simplified(), (QStringLiteral("[1:1] ") + text).simplified());
     if (highlight)
         QVERIFY(output.contains("background:#ffff00"));

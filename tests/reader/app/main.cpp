@@ -1,3 +1,5 @@
+#include "TestClasses.h"
+
 #include <QApplication>
 #include <QtTest>
 
@@ -15,5 +17,6 @@ int main(int argc, char **argv)
     failed += runStartupTests(argc, argv);
     failed += runMainWindowTests(argc, argv);
     failed += runReadingTests(argc, argv);
+    failed += velnora::test::unknownTestFunctions(argc, argv);
     return failed;
 }

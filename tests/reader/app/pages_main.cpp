@@ -1,3 +1,5 @@
+#include "TestClasses.h"
+
 #include <QApplication>
 #include <QtTest>
 
@@ -13,5 +15,6 @@ int main(int argc, char **argv)
     failed += runContentPagesTests(argc, argv);
     failed += runBrowserTests(argc, argv);
     failed += runViewerTests(argc, argv);
+    failed += velnora::test::unknownTestFunctions(argc, argv);
     return failed;
 }

@@ -1,3 +1,5 @@
+#include "TestClasses.h"
+
 #include <QApplication>
 #include <QtTest>
 
@@ -13,5 +15,6 @@ int main(int argc, char **argv)
     failed += runMenuTests(argc, argv);
     failed += runContentsTests(argc, argv);
     failed += runScrollAndVoiceTests(argc, argv);
+    failed += velnora::test::unknownTestFunctions(argc, argv);
     return failed;
 }

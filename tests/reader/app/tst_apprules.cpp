@@ -2,6 +2,7 @@
 #include "FakeClipboard.h"
 #include "LanguageChoice.h"
 #include "MainWindowRules.h"
+#include "TestClasses.h"
 
 #include <QtTest>
 
@@ -107,7 +108,7 @@ void AppRulesTest::copyPutsBothFlavours()
 int runAppRulesTests(int argc, char **argv)
 {
     AppRulesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return velnora::test::runTestClass(test, argc, argv);
 }
 
 #include "tst_apprules.moc"

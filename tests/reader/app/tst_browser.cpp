@@ -3,6 +3,7 @@
 #include "HtmlView.h"
 #include "PageFixtures.h"
 #include "PageIntegrity.h"
+#include "TestClasses.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
 #include "WindowRegistry.h"
@@ -22,7 +23,7 @@ using namespace velnora::test;
 
 namespace {
 
-const QString kCorrupt = QString::fromUtf16(pageCorruptMessage);
+const QString kCorrupt = QStringLiteral("The file has been modified or corrupted.");
 
 QString appendixPage(int n)
 {
@@ -205,7 +206,9 @@ void BrowserTest::concordanceListPick_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("opens") << 1 << ""
                            << "";
-    QTest::newRow("missing") << 0 << "remove" << QString::fromUtf16(concordanceMissingMessage);
+    QTest::newRow("missing")
+        << 0 << "remove"
+        << QStringLiteral("The Concordance add-on for VN needs to be installed for this to start");
     QTest::newRow("modified") << 2 << "grow" << kCorrupt;
 }
 
@@ -398,9 +401,11 @@ void BrowserTest::printsThePage()
     QVERIFY(!QFile::exists(app.dialogs.printToPdf));
     app.dialogs.printChoices = {PrintChoice{true, false}};
     browser->toolButton(QStringLiteral("Print"))->trigger();
-    const QString text = pdfText(app.dialogs.printToPdf);
-    if (text.isEmpty())
-        QSKIP("pdftotext is not installed");
+    const ToolReading pdf = pdfText(app.dialogs.printToPdf);
+    if (!pdf.missing.isEmpty())
+        QSKIP(qPrintable(pdf.missing));
+    QVERIFY2(pdf.failure.isEmpty(), qPrintable(pdf.failure));
+    const QString &text = pdf.text;
     const QStringList lines =
         browser->brwWebBrowser()->pageText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY(text.simplified().contains(lines.first().simplified()));
@@ -410,7 +415,7 @@ void BrowserTest::printsThePage()
 int runBrowserTests(int argc, char **argv)
 {
     BrowserTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_browser.moc"

@@ -1,10 +1,10 @@
 #include "AppFixture.h"
-#include "ContentPages.h"
 #include "DisplayValues.h"
 #include "HtmlView.h"
 #include "PageFixtures.h"
 #include "PageIntegrity.h"
 #include "RichTextBox.h"
+#include "TestClasses.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
 #include "WindowRegistry.h"
@@ -23,7 +23,7 @@ using namespace velnora::test;
 
 namespace {
 
-const QString kCorrupt = QString::fromUtf16(pageCorruptMessage);
+const QString kCorrupt = QStringLiteral("The file has been modified or corrupted.");
 
 QString browserPage()
 {
@@ -213,7 +213,7 @@ void ContentPagesTest::appendicesButtonTogglesTheList()
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(list->isVisible());
     QCOMPARE(button->text(), QStringLiteral("Quran"));
-    QCOMPARE(list->currentText(), QString::fromUtf16(appendixListPrompt));
+    QCOMPARE(list->currentText(), QStringLiteral("Select to open Appendix from the list"));
     QVERIFY(window->Msg2()->hasFocus() || !window->isActiveWindow());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!list->isVisible());
@@ -252,7 +252,7 @@ void ContentPagesTest::appendixListOpensTheChosenPageOnce()
     QCOMPARE(browserPage(), englishPage(page));
     QCOMPARE(browser->windowTitle(), text);
     QCOMPARE(browser->cboAddress()->currentText(), text);
-    QCOMPARE(list->currentText(), QString::fromUtf16(appendixListPrompt));
+    QCOMPARE(list->currentText(), QStringLiteral("Select to open Appendix from the list"));
     // The browser shows its own appendix list with the title.
     QVERIFY(browser->comboApp()->isVisible());
     QCOMPARE(browser->comboApp()->currentText(), text);
@@ -279,7 +279,8 @@ void ContentPagesTest::concordances_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message"); // empty: the page opens
     QTest::addColumn<QString>("title");
-    const QString missing = QString::fromUtf16(concordanceMissingMessage);
+    const QString missing =
+        QStringLiteral("The Concordance add-on for VN needs to be installed for this to start");
     QTest::newRow("verses") << "mnuCVerses"
                             << "VConcordance.htm"
                             << ""
@@ -405,7 +406,8 @@ void ContentPagesTest::svenskaGlossaryAndIndex()
     publishDisplayValues(applied);
 
     QTest::mouseClick(window->button(QStringLiteral("Command6")), Qt::LeftButton);
-    QCOMPARE(app.dialogs.messageTexts(), QStringList{QString::fromUtf16(svenskaIndexMessage)});
+    QCOMPARE(app.dialogs.messageTexts(),
+             QStringList{QStringLiteral("This is presently not available in the Svenska version")});
     QVERIFY(!viewerShown());
 
     QTest::mouseClick(window->button(QStringLiteral("Command1")), Qt::LeftButton);
@@ -425,7 +427,7 @@ void ContentPagesTest::emptyGlossaryShowsTheHeadingAlone()
 int runContentPagesTests(int argc, char **argv)
 {
     ContentPagesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_contentpages.moc"

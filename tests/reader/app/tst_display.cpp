@@ -162,6 +162,10 @@ void DisplayTest::init()
 {
     m_app = new AppFixture;
     writeFirstUseValues();
+    // The rows of the settings table read and write the store only.
+    const QByteArray test = QTest::currentTestFunction();
+    if (test == "settingsTable" || test == "damagedNumbersReadAsFirstUse")
+        return;
     m_window = m_app->openFirstMainWindow();
     QVERIFY(m_window);
 }
@@ -170,6 +174,7 @@ void DisplayTest::cleanup()
 {
     delete m_app;
     m_app = nullptr;
+    m_window = nullptr;
 }
 
 disform *DisplayTest::openSettings()

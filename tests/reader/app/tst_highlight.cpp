@@ -11,6 +11,7 @@
 #include "RichTextBox.h"
 #include "RtfReader.h"
 #include "SearchTerms.h"
+#include "ToolReading.h"
 #include "Velnora2.h"
 #include "Velnora2Emphasis.h"
 #include "Velnora2Renderer.h"
@@ -22,9 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
@@ -35,7 +34,6 @@ using namespace velnora::test;
 namespace {
 
 const QColor yellow(255, 255, 0);
-const QColor red(255, 0, 0);
 const QColor green(0, 255, 0);
 
 // A verse block as the database stores it, with what trips a text search on RTF code:
@@ -612,19 +610,16 @@ void HighlightTest::highlightedPaneReadsBackElsewhere()
     const QString shown = m_window->Msg2()->text();
     QCOMPARE(rtfToPlainText(rtf), shown);
 
-    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (unrtf.isEmpty())
-        QSKIP("unrtf is not installed (Debian package unrtf)");
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("pane.rtf")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(rtf.toLatin1());
     file.close();
-    QProcess p;
-    p.start(unrtf, {QStringLiteral("--html"), file.fileName()});
-    QVERIFY(p.waitForFinished(10000));
-    QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(htmlToText(p.readAllStandardOutput()).simplified(), shown.simplified());
+    const ToolReading unrtf = unrtfHtml(file.fileName());
+    if (!unrtf.missing.isEmpty())
+        QSKIP(qPrintable(unrtf.missing));
+    QVERIFY2(unrtf.failure.isEmpty(), qPrintable(unrtf.failure));
+    QCOMPARE(htmlToText(unrtf.text.toUtf8()).simplified(), shown.simplified());
 }
 
 // ---------------------------------------------------------------- highlight dialog

@@ -6,6 +6,7 @@
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
 #include "Recordset.h"
+#include "TestClasses.h"
 #include "TopicTestData.h"
 #include "Velnora2.h"
 #include "Velnora2Emphasis.h"
@@ -392,7 +393,7 @@ void ListsTest::newNotesAndLanguages()
 int runListsTests(int argc, char **argv)
 {
     ListsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_lists.moc"

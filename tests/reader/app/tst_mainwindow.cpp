@@ -6,6 +6,7 @@
 #include "ReaderSettings.h"
 #include "RichTextBox.h"
 #include "SettingsStore.h"
+#include "TestClasses.h"
 #include "TestTools.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
@@ -878,7 +879,7 @@ void MainWindowTest::layoutAtATinySizeKeepsThePreviousPlaces()
 int runMainWindowTests(int argc, char **argv)
 {
     MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_mainwindow.moc"

@@ -5,6 +5,7 @@
 #include "PageFixtures.h"
 #include "RichTextBox.h"
 #include "StudyHooks.h"
+#include "TestClasses.h"
 #include "Velnora2.h"
 #include "Velnora2Menus.h"
 #include "WindowRegistry.h"
@@ -394,7 +395,7 @@ void MenuTest::aboutAndContact()
 int runMenuTests(int argc, char **argv)
 {
     MenuTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_menus.moc"

@@ -8,6 +8,7 @@
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "SettingsStore.h"
+#include "TestClasses.h"
 #include "VbTimer.h"
 #include "Velnora2.h"
 #include "Velnora2Navigator.h"
@@ -1114,7 +1115,7 @@ void ReadingTest::popupMenu()
 int runReadingTests(int argc, char **argv)
 {
     ReadingTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_reading.moc"

@@ -7,6 +7,7 @@
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "SpeechEngine.h"
+#include "TestClasses.h"
 #include "VbTimer.h"
 #include "Velnora2.h"
 #include "Velnora2AutoScroll.h"
@@ -443,7 +444,7 @@ void ScrollAndVoiceTest::realSynthesis()
 int runScrollAndVoiceTests(int argc, char **argv)
 {
     ScrollAndVoiceTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_scrollvoice.moc"

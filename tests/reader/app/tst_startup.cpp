@@ -4,6 +4,7 @@
 #include "ReaderSettings.h"
 #include "SettingsStore.h"
 #include "SmallFileSystem.h"
+#include "TestClasses.h"
 #include "VbTimer.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
@@ -584,7 +585,7 @@ void StartupTest::builderOfAnEarlierRunIsWaitedFor()
 int runStartupTests(int argc, char **argv)
 {
     StartupTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_startup.moc"

@@ -6,6 +6,7 @@
 #include "Recordset.h"
 #include "RevelationOrder.h"
 #include "RichTextBox.h"
+#include "TestClasses.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "frmBrowser.h"
@@ -231,7 +232,7 @@ void ContentsTest::chartPicksShowTheSura()
 int runContentsTests(int argc, char **argv)
 {
     ContentsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_tocchart.moc"

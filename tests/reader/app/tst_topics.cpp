@@ -6,6 +6,7 @@
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "SearchText.h"
+#include "TestClasses.h"
 #include "TopicTestData.h"
 #include "Velnora2.h"
 #include "Velnora2Emphasis.h"
@@ -870,7 +871,7 @@ void TopicsTest::noIndexRows()
 int runTopicsTests(int argc, char **argv)
 {
     TopicsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_topics.moc"

@@ -1,12 +1,13 @@
 #include "Database.h"
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
+#include "TestClasses.h"
 #include "TestFolders.h"
+#include "TestRandom.h"
 #include "TopicTestData.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace velnora;
@@ -30,6 +31,7 @@ void TopicStoreTest::killedDuringTopicChanges()
     const QStringList others = otherArticleRows();
     const QString topic = QStringLiteral("Killed's topic");
     QSet<int> sizesSeen;
+    QRandomGenerator random = seededRandom();
     for (int round = 0; round < 12; ++round) {
         QProcess writer;
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -37,7 +39,7 @@ void TopicStoreTest::killedDuringTopicChanges()
         QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
         QVERIFY(writer.waitForReadyRead(30000));
         QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
-        QTest::qSleep(5 + QRandomGenerator::global()->bounded(60));
+        QTest::qSleep(5 + random.bounded(60));
         QCOMPARE(writer.state(), QProcess::Running);
         writer.kill();
         QVERIFY(writer.waitForFinished(30000));
@@ -57,7 +59,7 @@ void TopicStoreTest::killedDuringTopicChanges()
 int runTopicStoreTests(int argc, char **argv)
 {
     TopicStoreTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_topicstore.moc"

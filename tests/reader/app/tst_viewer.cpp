@@ -1,13 +1,12 @@
 #include "AppFixture.h"
-#include "ContentPages.h"
 #include "DataControl.h"
 #include "FakeClipboard.h"
 #include "FindHistory.h"
-#include "GoToSelectedVerse.h"
 #include "PageFixtures.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "SettingsStore.h"
+#include "TestClasses.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
 #include "WindowRegistry.h"
@@ -249,7 +248,8 @@ void ViewerTest::goToSelectedVerse_data()
     QTest::addColumn<QString>("selection");
     QTest::addColumn<QString>("shown"); // the verse shown afterwards
     QTest::addColumn<QString>("message");
-    const QString location = QString::fromUtf16(selectLocationMessage);
+    const QString location =
+        QStringLiteral("Please select a valid location first in 'sura:verse' format.");
     const QString noVerse = QStringLiteral("Sura and/or Verse does not exist.");
     QTest::newRow("plain") << "2:255"
                            << "2:255"
@@ -282,7 +282,7 @@ void ViewerTest::goToSelectedVerse()
     viewer->findChild<QAction *>(QStringLiteral("mnuGoToVerse"))->trigger();
     QCOMPARE(shownVerse(window), shown);
     QCOMPARE(app.dialogs.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-    if (message != QString::fromUtf16(selectLocationMessage))
+    if (message != QStringLiteral("Please select a valid location first in 'sura:verse' format."))
         QCOMPARE(window->prevSura() + QLatin1Char(':') + window->prevVerse(),
                  QStringLiteral("1:1"));
 }
@@ -398,9 +398,11 @@ void ViewerTest::printsTheWholeDocument()
     app.dialogs.answers = {Answer::Ok};
     app.dialogs.printChoices = {PrintChoice{true, false}};
     viewer->toolButton(QStringLiteral("Print"))->trigger();
-    const QString text = pdfText(app.dialogs.printToPdf);
-    if (text.isEmpty())
-        QSKIP("pdftotext is not installed");
+    const ToolReading pdf = pdfText(app.dialogs.printToPdf);
+    if (!pdf.missing.isEmpty())
+        QSKIP(qPrintable(pdf.missing));
+    QVERIFY2(pdf.failure.isEmpty(), qPrintable(pdf.failure));
+    const QString &text = pdf.text;
     QVERIFY2(text.count(u'\f') > 3, "the index prints on several pages");
     const QStringList lines =
         viewer->rtf()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -627,7 +629,7 @@ void ViewerTest::escapeKeepsTheFindStateCancelStartsAfresh()
 int runViewerTests(int argc, char **argv)
 {
     ViewerTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClass(test, argc, argv);
 }
 
 #include "tst_viewer.moc"

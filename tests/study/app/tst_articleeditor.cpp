@@ -4,7 +4,6 @@
 #include "DataGrid.h"
 #include "FakeClipboard.h"
 #include "FindHistory.h"
-#include "GoToSelectedVerse.h"
 #include "GridClicks.h"
 #include "HtmlToText.h"
 #include "InstallationFolder.h"
@@ -330,9 +329,11 @@ void ArticleEditorTest::saveAndOpenRoundTrip()
     QCOMPARE(e->files()->fileName(), path);
     const QString shown = box->text();
     QCOMPARE(fileText(path), shown);
-    const QString html = unrtfHtml(path);
-    if (html.isEmpty())
-        QSKIP("unrtf is not installed (Debian package unrtf)");
+    const ToolReading unrtf = unrtfHtml(path);
+    if (!unrtf.missing.isEmpty())
+        QSKIP(qPrintable(unrtf.missing));
+    QVERIFY2(unrtf.failure.isEmpty(), qPrintable(unrtf.failure));
+    const QString &html = unrtf.text;
     QCOMPARE(htmlToText(html.toUtf8()).simplified(), shown.simplified());
 
     // A further Save writes to the same file without asking.
@@ -1409,9 +1410,11 @@ void ArticleEditorTest::printsTheArticle()
     QCOMPARE(QFile::exists(pdf), accepted);
     if (!accepted)
         return;
-    const QString text = pdfText(pdf);
-    if (text.isEmpty())
-        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    const ToolReading reading = pdfText(pdf);
+    if (!reading.missing.isEmpty())
+        QSKIP(qPrintable(reading.missing));
+    QVERIFY2(reading.failure.isEmpty(), qPrintable(reading.failure));
+    const QString &text = reading.text;
     for (const QString &line : printed)
         QVERIFY2(text.contains(line), qPrintable(text));
     for (const QString &line : notPrinted)
@@ -1442,7 +1445,9 @@ void ArticleEditorTest::handsTheSelectionOn()
     QCOMPARE(rows->text(QStringLiteral("verse")), QStringLiteral("5"));
     box->select(12, 5);
     trigger("mnuGoToVerse");
-    QCOMPARE(m_app->dialogs.messageTexts(), QStringList{QString::fromUtf16(selectLocationMessage)});
+    QCOMPARE(m_app->dialogs.messageTexts(),
+             QStringList{
+                 QStringLiteral("Please select a valid location first in 'sura:verse' format.")});
 
     QString searched;
     const MainWindowSearch savedSearch = mainWindowSearch();

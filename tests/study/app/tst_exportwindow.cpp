@@ -4,7 +4,6 @@
 #include "Database.h"
 #include "DisplayValues.h"
 #include "FakeClipboard.h"
-#include "GoToSelectedVerse.h"
 #include "InstallationFolder.h"
 #include "LanguageConnection.h"
 #include "ReaderSettings.h"
@@ -374,9 +373,11 @@ private Q_SLOTS:
 
         m_app->dialogs.printChoices = {PrintChoice{true, false}};
         QTest::mouseClick(button(m_export, "Command4"), Qt::LeftButton);
-        const QString all = pdfText(m_app->dialogs.printToPdf).simplified();
-        if (all.isEmpty())
-            QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+        const ToolReading pdf = pdfText(m_app->dialogs.printToPdf);
+        if (!pdf.missing.isEmpty())
+            QSKIP(qPrintable(pdf.missing));
+        QVERIFY2(pdf.failure.isEmpty(), qPrintable(pdf.failure));
+        const QString all = pdf.text.simplified();
         QVERIFY2(all.startsWith(QStringLiteral("WORDS OF MY OWN [2:1] Your Lord")),
                  qPrintable(all));
         QVERIFY(all.contains(QStringLiteral("[2:2] The hypocrites")));
@@ -385,7 +386,9 @@ private Q_SLOTS:
         m_app->dialogs.printChoices = {PrintChoice{true, true}};
         QTest::mouseClick(button(m_export, "Command4"), Qt::LeftButton);
         QVERIFY(m_app->dialogs.last().selectionPreset);
-        const QString selected = pdfText(m_app->dialogs.printToPdf).simplified();
+        const ToolReading selectedPdf = pdfText(m_app->dialogs.printToPdf);
+        QVERIFY2(selectedPdf.failure.isEmpty(), qPrintable(selectedPdf.failure));
+        const QString selected = selectedPdf.text.simplified();
         QVERIFY2(selected.startsWith(QStringLiteral("[2:2] The hypocrites")), qPrintable(selected));
         QVERIFY(!selected.contains(QStringLiteral("[2:1]")));
         QVERIFY(m_app->dialogs.messageTexts().isEmpty());
@@ -437,7 +440,8 @@ private Q_SLOTS:
         m_export->rtf()->select(1, 1);
         menu->findChild<QAction *>(QStringLiteral("mnuGTV"))->trigger();
         QCOMPARE(m_app->dialogs.messageTexts(),
-                 QStringList{QString::fromUtf16(selectLocationMessage)});
+                 QStringList{QStringLiteral(
+                     "Please select a valid location first in 'sura:verse' format.")});
 
         clipboard.setRtfAndText(
             QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\b Pasted "

@@ -3,11 +3,11 @@
 #include "NoteQueries.h"
 #include "NoteStore.h"
 #include "TestFolders.h"
+#include "TestRandom.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -276,6 +276,7 @@ private Q_SLOTS:
         NotesFixture f;
         QVERIFY2(f.db->isOpen(), qPrintable(f.error));
         f.db->close();
+        QRandomGenerator random = test::seededRandom();
         for (int round = 0; round < 6; ++round) {
             QProcess writer;
             writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -283,7 +284,7 @@ private Q_SLOTS:
             QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
             QVERIFY2(writer.waitForReadyRead(30000), "the writer never got ready");
             QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
-            QTest::qWait(QRandomGenerator::global()->bounded(5, 60));
+            QTest::qWait(random.bounded(5, 60));
             writer.kill();
             QVERIFY(writer.waitForFinished(10000));
             QCOMPARE(writer.exitStatus(), QProcess::CrashExit);

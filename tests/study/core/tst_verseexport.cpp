@@ -1,12 +1,11 @@
 #include "Database.h"
 #include "RtfReader.h"
 #include "TestFolders.h"
+#include "ToolReading.h"
 #include "VerseExport.h"
 
 #include <QFile>
 #include <QHash>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -295,18 +294,17 @@ private Q_SLOTS:
                                  "[2:23] ", "Your PersonalNotes: A note – with a dash"})
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);
 
-        const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-        if (unrtf.isEmpty())
-            QSKIP("unrtf is not installed (Debian package unrtf)");
         const QString file = m_dir.filePath(QStringLiteral("range.rtf"));
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(rtf.toLatin1());
         out.close();
-        QProcess p;
-        p.start(unrtf, {QStringLiteral("--text"), file});
-        QVERIFY(p.waitForFinished(30000));
-        const QString other = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const test::ToolReading unrtf = test::readWithTool(
+            QStringLiteral("unrtf"), QStringLiteral("unrtf"), {QStringLiteral("--text"), file});
+        if (!unrtf.missing.isEmpty())
+            QSKIP(qPrintable(unrtf.missing));
+        QVERIFY2(unrtf.failure.isEmpty(), qPrintable(unrtf.failure));
+        const QString other = unrtf.text.simplified();
         for (const QString &line : document.toPlainText().split(QLatin1Char('\n'))) {
             // unrtf writes the typographic characters its own way; the words must be there.
             const QString words = line.left(30).simplified();
