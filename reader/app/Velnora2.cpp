@@ -101,7 +101,6 @@ Velnora2::Velnora2(QWidget *parent) : QMainWindow(parent)
     m_aAdodc = dataControl("AAdodc");
     m_iAdodc = dataControl("IAdodc");
     m_tAdodc = dataControl("TAdodc");
-    m_iqtAdodc = dataControl("IQTAdodc");
     m_tempAdodc = dataControl("TempAdodc");
     m_adodc1 = dataControl("Adodc1");
     m_checkApp = dataControl("checkApp");
@@ -403,7 +402,7 @@ void Velnora2::load()
 
 void Velnora2::initialize()
 {
-    for (DataControl *control : {m_tAdodc, m_tempAdodc, m_iqtAdodc, m_iAdodc, m_aAdodc})
+    for (DataControl *control : {m_tAdodc, m_tempAdodc, m_iAdodc, m_aAdodc})
         skipOnFail([&] { connectToLanguage(control); });
 }
 

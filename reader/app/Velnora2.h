@@ -97,11 +97,9 @@ public:
     DataControl *AAdodc() const { return m_aAdodc; }
     DataControl *IAdodc() const { return m_iAdodc; }
     DataControl *TAdodc() const { return m_tAdodc; }
-    DataControl *IQTAdodc() const { return m_iqtAdodc; }
     DataControl *TempAdodc() const { return m_tempAdodc; }
     DataControl *Adodc1() const { return m_adodc1; }
     DataControl *checkApp() const { return m_checkApp; }
-    DataControl *BNav() const { return m_bNav; }
 
     Velnora2Renderer *renderer() const { return m_renderer; }
     Velnora2Cursor *cursor() const { return m_cursor; }
@@ -192,7 +190,6 @@ private:
     DataControl *m_aAdodc = nullptr;
     DataControl *m_iAdodc = nullptr;
     DataControl *m_tAdodc = nullptr;
-    DataControl *m_iqtAdodc = nullptr;
     DataControl *m_tempAdodc = nullptr;
     DataControl *m_adodc1 = nullptr;
     DataControl *m_checkApp = nullptr;

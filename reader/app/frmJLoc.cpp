@@ -127,10 +127,8 @@ void frmJLoc::suraTextChanged()
         return;
     }
     skipOnFail([&] {
-        if (const auto rows = countSuraRows(currentMainWindow(), qint64(n))) {
-            m_suraRowCount = *rows;
+        if (const auto rows = countSuraRows(currentMainWindow(), qint64(n)))
             m_label3->setText(verseCountLabel(int(n), *rows));
-        }
     });
 }
 

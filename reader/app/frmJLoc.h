@@ -36,9 +36,6 @@ public:
     // "Cancel" and Esc.
     void cancel();
 
-    // The row count of the sura last counted for the label.
-    qint64 suraRowCount() const { return m_suraRowCount; }
-
     // Writes a verse into the two boxes (the sura box's change rule runs).
     void setVerse(const QString &sura, const QString &verse);
 
@@ -58,7 +55,6 @@ private:
     QLineEdit *m_text2 = nullptr;
     QLabel *m_label3 = nullptr;
     DataControl *m_qAdodc = nullptr;
-    qint64 m_suraRowCount = 0;
 };
 
 } // namespace velnora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CategorySql.h"
 #include "SearchRequest.h"
 #include "SearchResults.h"
 
@@ -30,9 +29,6 @@ struct SearchOutcome
     SearchRequest request;
     // The hits, per text; null when no search ran.
     std::shared_ptr<SearchResults> results;
-
-    // Whether the way of searching chosen has its category texts in the program.
-    bool wayAvailable() const { return categorySqlBuilder(request.way) != nullptr; }
 };
 
 } // namespace velnora

@@ -1,5 +1,7 @@
 #include "BookFacts.h"
 
+#include "SurasByRevelation.h"
+
 namespace velnora::demo {
 
 namespace {
@@ -11,16 +13,6 @@ const int verseCounts[114] = {
     22,  24,  13,  14,  11,  11,  18,  12, 12,  30,  52,  52,  44, 28, 28, 20,  56,  40,  31,
     50,  40,  46,  42,  29,  19,  36,  25, 22,  17,  19,  26,  30, 20, 15, 21,  11,  8,   8,
     19,  5,   8,   8,   11,  11,  8,   3,  9,   5,   4,   7,   3,  6,  3,  5,   4,   5,   6,
-};
-
-// Suras in the order of revelation: the first revealed first.
-const int revelationOrder[114] = {
-    96,  68,  73,  74, 1,  111, 81, 87, 92, 89,  93,  94, 103, 100, 108, 102, 107, 109, 105,
-    113, 114, 112, 53, 80, 97,  91, 85, 95, 106, 101, 75, 104, 77,  50,  90,  86,  54,  38,
-    7,   72,  36,  25, 35, 19,  20, 56, 26, 27,  28,  17, 10,  11,  12,  15,  6,   37,  31,
-    34,  39,  40,  41, 42, 43,  44, 45, 46, 51,  88,  18, 16,  71,  14,  21,  23,  32,  52,
-    67,  69,  70,  78, 79, 82,  84, 30, 29, 83,  2,   8,  3,   33,  60,  4,   99,  57,  47,
-    13,  55,  76,  65, 98, 59,  24, 22, 63, 58,  49,  66, 64,  61,  62,  48,  5,   9,   110,
 };
 
 const int initialedSuras[] = {2,  3,  7,  10, 11, 12, 13, 14, 15, 19, 20, 26, 27, 28, 29,
@@ -179,7 +171,7 @@ QVector<SuraFacts> makeSuras()
         suras[i].arabicName = QString::fromLatin1(arabicNames[i]);
     }
     for (int rank = 0; rank < 114; ++rank)
-        suras[revelationOrder[rank] - 1].revelationRank = rank + 1;
+        suras[surasByRevelation[rank] - 1].revelationRank = rank + 1;
     for (const int sura : initialedSuras)
         suras[sura - 1].initialed = true;
     return suras;
