@@ -42,4 +42,14 @@ private:
     Service *m_previous;
 };
 
+// For a service that is its own implementation, such as a set of hooks the program fills
+// at start-up: the replacement in the slot, else the program's one instance.
+template <typename Service> Service &replacementOrOwn()
+{
+    if (Service *replacement = ServiceSlot<Service>::replacement())
+        return *replacement;
+    static Service own;
+    return own;
+}
+
 } // namespace velnora

@@ -4,12 +4,6 @@
 
 namespace velnora {
 
-ArticleEditorHooks &articleEditorHooks()
-{
-    static ArticleEditorHooks hooks;
-    return hooks;
-}
-
 void pasteIntoArticleEditor(QWidget *caller, const QStringList &contents, QWidget *messageParent)
 {
     if (!articleEditorHooks().pasteIntoEditor) {

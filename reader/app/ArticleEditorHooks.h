@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ServiceSlot.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +42,11 @@ struct ArticleEditorHooks
     std::function<bool()> mayReplaceArticle;
 };
 
-ArticleEditorHooks &articleEditorHooks();
+// The hooks in use: the program's own, or a replacement a test put in place.
+inline ArticleEditorHooks &articleEditorHooks()
+{
+    return replacementOrOwn<ArticleEditorHooks>();
+}
 
 // Pastes through the hook; while no article editor fills it, tells the user so with a
 // message over `messageParent` and changes nothing.

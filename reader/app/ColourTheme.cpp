@@ -249,12 +249,6 @@ QWidget *instanceOf(const ThemeRow &row)
 
 } // namespace
 
-ThemedWindows &themedWindows()
-{
-    static ThemedWindows windows;
-    return windows;
-}
-
 void setThemeRole(QWidget *control, ThemeRole role)
 {
     control->setProperty(kRoleProperty, int(role));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ServiceSlot.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,6 +27,10 @@ struct MainWindowSearch
     std::function<void(Velnora2 *owner)> openWordGroups;
 };
 
-MainWindowSearch &mainWindowSearch();
+// The hooks in use: the program's own, or a replacement a test put in place.
+inline MainWindowSearch &mainWindowSearch()
+{
+    return replacementOrOwn<MainWindowSearch>();
+}
 
 } // namespace velnora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ServiceSlot.h"
+
 #include <QString>
 
 #include <functional>
@@ -50,7 +52,11 @@ struct StudyHooks
     std::function<QWidget *(QWidget *owner)> openArticleEditor;
 };
 
-StudyHooks &studyHooks();
+// The hooks in use: the program's own, or a replacement a test put in place.
+inline StudyHooks &studyHooks()
+{
+    return replacementOrOwn<StudyHooks>();
+}
 
 // What a window says when the verse whose footnotes were asked for has none.
 inline constexpr char16_t noFootnotesMessage[] = u"No Footnotes for this Verse.";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ServiceSlot.h"
+
 #include <functional>
 
 class QWidget;
@@ -26,6 +28,10 @@ struct ThemedWindows
     std::function<QWidget *()> VNYNotes;    // notes dialog
 };
 
-ThemedWindows &themedWindows();
+// The hooks in use: the program's own, or a replacement a test put in place.
+inline ThemedWindows &themedWindows()
+{
+    return replacementOrOwn<ThemedWindows>();
+}
 
 } // namespace velnora

@@ -18,12 +18,6 @@
 
 namespace velnora {
 
-MainWindowSearch &mainWindowSearch()
-{
-    static MainWindowSearch search;
-    return search;
-}
-
 void Velnora2::setsql(const QString &sql)
 {
     m_mainQuery = sql;

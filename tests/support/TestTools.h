@@ -3,7 +3,6 @@
 #include "Database.h"
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
-#include "StudyHooks.h"
 #include "ToolReading.h"
 
 #include <QCoreApplication>
@@ -40,13 +39,6 @@ inline void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
-
-// Puts the study hooks back as they were when a test filled them.
-struct HooksInPlace
-{
-    StudyHooks saved = studyHooks();
-    ~HooksInPlace() { studyHooks() = saved; }
-};
 
 // The owner a window's platform tells the window manager about: the X11 platform names the
 // transient parent only for dialogs and tool windows, so a plain window has none.

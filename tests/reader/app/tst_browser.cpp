@@ -3,6 +3,8 @@
 #include "HtmlView.h"
 #include "PageFixtures.h"
 #include "PageIntegrity.h"
+#include "ScopedHooks.h"
+#include "StudyHooks.h"
 #include "TestClasses.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
@@ -281,12 +283,12 @@ void BrowserTest::myNotes()
     QFETCH(QString, number);
     AppFixture app;
     Velnora2 *window = app.openFirstMainWindow();
-    HooksInPlace hooks;
+    ScopedHooks<StudyHooks> hooks;
     QStringList opened;
     QWidget *owner = nullptr;
-    studyHooks().showAppendixNotes = {};
+    hooks->showAppendixNotes = {};
     if (hooked) {
-        studyHooks().showAppendixNotes = [&](QWidget *o, const QString &appendix) {
+        hooks->showAppendixNotes = [&](QWidget *o, const QString &appendix) {
             owner = o;
             opened.append(appendix);
         };

@@ -4,6 +4,7 @@
 #include "MainWindowSearch.h"
 #include "PageFixtures.h"
 #include "RichTextBox.h"
+#include "ScopedHooks.h"
 #include "StudyHooks.h"
 #include "TestClasses.h"
 #include "Velnora2.h"
@@ -38,12 +39,6 @@ QStringList shownWindows(const QWidget *except)
     names.sort();
     return names;
 }
-
-struct SearchHooksInPlace
-{
-    MainWindowSearch saved = mainWindowSearch();
-    ~SearchHooksInPlace() { mainWindowSearch() = saved; }
-};
 
 } // namespace
 
@@ -184,8 +179,8 @@ void MenuTest::everyEntryOpensWhatItNames()
     AppFixture app;
     QVERIFY(QFile(app.installPath(QStringLiteral("rdd"))).open(QIODevice::WriteOnly));
     Velnora2 *window = app.openFirstMainWindow();
-    HooksInPlace hooks;
-    SearchHooksInPlace searchHooks;
+    ScopedHooks<StudyHooks> hooks;
+    ScopedHooks<MainWindowSearch> searchHooks;
     QStringList called;
     QWidget *owner = nullptr;
     auto record = [&](const char *name) {
@@ -194,15 +189,15 @@ void MenuTest::everyEntryOpensWhatItNames()
             owner = o;
         };
     };
-    mainWindowSearch().openWordGroups = [&](Velnora2 *o) {
+    searchHooks->openWordGroups = [&](Velnora2 *o) {
         called.append(QStringLiteral("openWordGroups"));
         owner = o;
     };
-    studyHooks().openNumberDivision = record("openNumberDivision");
-    studyHooks().openWordCount = record("openWordCount");
-    studyHooks().openCalculator = record("openCalculator");
-    studyHooks().openExport = record("openExport");
-    studyHooks().openArticleEditor = [&](QWidget *o) -> QWidget * {
+    hooks->openNumberDivision = record("openNumberDivision");
+    hooks->openWordCount = record("openWordCount");
+    hooks->openCalculator = record("openCalculator");
+    hooks->openExport = record("openExport");
+    hooks->openArticleEditor = [&](QWidget *o) -> QWidget * {
         called.append(QStringLiteral("openArticleEditor"));
         owner = o;
         return nullptr;
@@ -255,12 +250,12 @@ void MenuTest::toolsNotBuiltYetSaySo()
     QFETCH(QString, entry);
     AppFixture app;
     Velnora2 *window = app.openFirstMainWindow();
-    HooksInPlace hooks;
-    SearchHooksInPlace searchHooks;
-    mainWindowSearch().openWordGroups = {};
-    studyHooks().openCalculator = {};
-    studyHooks().openExport = {};
-    studyHooks().openArticleEditor = {};
+    ScopedHooks<StudyHooks> hooks;
+    ScopedHooks<MainWindowSearch> searchHooks;
+    searchHooks->openWordGroups = {};
+    hooks->openCalculator = {};
+    hooks->openExport = {};
+    hooks->openArticleEditor = {};
     if (entry.startsWith(QLatin1String("button:")))
         QTest::mouseClick(window->button(entry.mid(7)), Qt::LeftButton);
     else
@@ -275,9 +270,9 @@ void MenuTest::windowLaunchersInNormalState()
     Velnora2 *window = app.openFirstMainWindow();
     window->showNormal();
     window->move(60, 40);
-    HooksInPlace hooks;
+    ScopedHooks<StudyHooks> hooks;
     QWidget editor;
-    studyHooks().openArticleEditor = [&](QWidget *) {
+    hooks->openArticleEditor = [&](QWidget *) {
         editor.show();
         return &editor;
     };

@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
+#include "ScopedHooks.h"
 #include "SearchText.h"
 #include "TestClasses.h"
 #include "TopicTestData.h"
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<AppFixture> m_app;
     Velnora2 *m_window = nullptr;
     std::shared_ptr<QList<Paste>> m_pastes;
+    std::optional<ScopedHooks<ArticleEditorHooks>> m_editorHooks;
 };
 
 void TopicsTest::init()
@@ -145,7 +147,7 @@ void TopicsTest::init()
 
 void TopicsTest::cleanup()
 {
-    articleEditorHooks() = {};
+    m_editorHooks.reset();
     m_window = nullptr;
     m_app.reset();
 }
@@ -167,8 +169,8 @@ frmIndexVerses *TopicsTest::openIndex()
 void TopicsTest::fillEditorHook()
 {
     m_pastes = std::make_shared<QList<Paste>>();
-    articleEditorHooks().pasteIntoEditor = [pastes = m_pastes](QWidget *caller,
-                                                               const QStringList &contents) {
+    ScopedHooks<ArticleEditorHooks> &editor = m_editorHooks.emplace();
+    editor->pasteIntoEditor = [pastes = m_pastes](QWidget *caller, const QStringList &contents) {
         pastes->append({caller, contents});
     };
 }

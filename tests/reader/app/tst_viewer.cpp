@@ -5,7 +5,9 @@
 #include "PageFixtures.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
+#include "ScopedHooks.h"
 #include "SettingsStore.h"
+#include "StudyHooks.h"
 #include "TestClasses.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
@@ -441,14 +443,14 @@ void ViewerTest::generalNotes()
 {
     AppFixture app;
     Velnora2 *window = app.openFirstMainWindow();
-    HooksInPlace hooks;
+    ScopedHooks<StudyHooks> hooks;
     frmViewer *viewer = openFrontMatter(window);
-    studyHooks().showGeneralNotes = {};
+    hooks->showGeneralNotes = {};
     viewer->toolButton(QStringLiteral("Home"))->trigger();
     QCOMPARE(app.dialogs.messageTexts(),
              QStringList{QStringLiteral("This tool is not available yet.")});
     QWidget *owner = nullptr;
-    studyHooks().showGeneralNotes = [&](QWidget *o) {
+    hooks->showGeneralNotes = [&](QWidget *o) {
         owner = o;
     };
     viewer->toolButton(QStringLiteral("Home"))->trigger();

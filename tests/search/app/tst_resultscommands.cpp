@@ -10,6 +10,7 @@
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
+#include "ScopedHooks.h"
 #include "SearchWindows.h"
 #include "SettingsStore.h"
 #include "StudyHooks.h"
@@ -79,7 +80,7 @@ struct FakeEditor
 
     FakeEditor()
     {
-        ArticleEditorHooks &editor = articleEditorHooks();
+        ArticleEditorHooks &editor = *m_editor;
         editor.pasteIntoEditor = [this](QWidget *caller, const QStringList &contents) {
             calls.append(QStringLiteral("show:") + (caller ? caller->objectName() : QString()));
             owner = currentMainWindow();
@@ -101,20 +102,16 @@ struct FakeEditor
             calls.append(QStringLiteral("ask"));
             return mayReplace;
         };
-        studyHooks().openArticleEditor = [this](QWidget *o) -> QWidget * {
+        m_study->openArticleEditor = [this](QWidget *o) -> QWidget * {
             calls.append(QStringLiteral("show:"));
             owner = o;
             return nullptr;
         };
     }
-    ~FakeEditor()
-    {
-        articleEditorHooks() = saved;
-        studyHooks() = savedStudy;
-    }
 
-    ArticleEditorHooks saved = articleEditorHooks();
-    StudyHooks savedStudy = studyHooks();
+private:
+    ScopedHooks<ArticleEditorHooks> m_editor;
+    ScopedHooks<StudyHooks> m_study;
 };
 
 QString pageText(const QString &file)

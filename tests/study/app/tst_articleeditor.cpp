@@ -13,6 +13,7 @@
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "RtfReader.h"
+#include "ScopedHooks.h"
 #include "SettingsStore.h"
 #include "SmallFileSystem.h"
 #include "StudyHooks.h"
@@ -1450,9 +1451,8 @@ void ArticleEditorTest::handsTheSelectionOn()
                  QStringLiteral("Please select a valid location first in 'sura:verse' format.")});
 
     QString searched;
-    const MainWindowSearch savedSearch = mainWindowSearch();
-    const auto restore = qScopeGuard([&] { mainWindowSearch() = savedSearch; });
-    mainWindowSearch().searchSelectedText = [&](Velnora2 *owner, const QString &text) {
+    ScopedHooks<MainWindowSearch> search;
+    search->searchSelectedText = [&](Velnora2 *owner, const QString &text) {
         QCOMPARE(owner, m_window);
         searched = text;
     };

@@ -10,6 +10,7 @@
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "RtfReader.h"
+#include "ScopedHooks.h"
 #include "StudyWindows.h"
 #include "TestTools.h"
 #include "Velnora2.h"
@@ -461,11 +462,10 @@ private Q_SLOTS:
         QVERIFY(m_export->viewVerses());
         m_export->rtf()->setSelStart(0);
         QTest::keyClicks(m_export->rtf(), "Mine: ");
-        const ArticleEditorHooks saved = articleEditorHooks();
-        const auto restore = qScopeGuard([saved] { articleEditorHooks() = saved; });
+        ScopedHooks<ArticleEditorHooks> editor;
         QWidget *caller = nullptr;
         QStringList pasted;
-        articleEditorHooks().pasteIntoEditor = [&](QWidget *from, const QStringList &contents) {
+        editor->pasteIntoEditor = [&](QWidget *from, const QStringList &contents) {
             caller = from;
             pasted = contents;
         };
@@ -474,7 +474,7 @@ private Q_SLOTS:
         QCOMPARE(pasted, QStringList{m_export->rtf()->textRtf()});
         QVERIFY(rtfToPlainText(pasted.value(0)).startsWith(QStringLiteral("Mine: [2:1] ")));
 
-        articleEditorHooks().pasteIntoEditor = nullptr;
+        editor->pasteIntoEditor = nullptr;
         QTest::mouseClick(button(m_export, "Command7"), Qt::LeftButton);
         QCOMPARE(m_app->dialogs.messages().size(), 1);
     }
