@@ -188,7 +188,7 @@ void Velnora2Navigator::previousEndAction()
     if (m_window->topicMode())
         return;
     selectSuraEntry(velnora::previousSura(m_window->sqCh()->currentIndex()));
-    const int rows = m_window->LumtexAdodc()->recordset()->recordCount();
+    const int rows = m_window->verseRows()->recordCount();
     setScrollValue(lastPageStart(rows, pageVerses()));
     previousButton()->hide();
     m_window->Msg2()->setFocus();
@@ -206,7 +206,7 @@ void Velnora2Navigator::refreshEndButtons()
 {
     if (m_window->topicMode())
         return;
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     if (!rows->hasCurrentRow())
         return;
     const EndButtons shown = endButtonsAt(rows->absolutePosition(), rows->recordCount());
@@ -283,7 +283,7 @@ bool Velnora2Navigator::paneKey(QKeyEvent *event)
     QScrollBar *bar = m_window->RecScroll();
     skipOnFail([&] { bar->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV))); });
 
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     PagerState state;
     state.position = bar->value();
     state.rowCount = std::max(rows->recordCount(), 1);

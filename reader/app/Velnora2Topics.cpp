@@ -120,7 +120,7 @@ void Velnora2Topics::insertVerseIntoTopic()
 {
     if (refuseChange())
         return;
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     const std::optional<VerseRef> verse = m_window->currentVerse();
     if (!verse)
         return;
