@@ -1,10 +1,7 @@
 #include "GoToSelectedVerse.h"
 
-#include "DataControl.h"
 #include "DialogService.h"
-#include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "StudyHooks.h"
 #include "Velnora2.h"
 #include "VerseRef.h"
@@ -33,12 +30,8 @@ void recordMainWindowPosition(Velnora2 *window)
 {
     if (!window)
         return;
-    skipOnFail([&] {
-        const Recordset *rows = window->LumtexAdodc()->recordset();
-        if (rows->hasCurrentRow())
-            window->setSuraVerse(rows->text(QStringLiteral("sura")),
-                                 rows->text(QStringLiteral("verse")));
-    });
+    if (const std::optional<VerseRef> verse = window->currentVerse())
+        window->setSuraVerse(QString::number(verse->sura), QString::number(verse->verse));
 }
 
 void GoToSelectedVerse(RichTextBox *box)

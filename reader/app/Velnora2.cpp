@@ -4,6 +4,7 @@
 #include "DataControl.h"
 #include "DialogService.h"
 #include "FileExists.h"
+#include "GoToSelectedVerse.h"
 #include "InstallationFolder.h"
 #include "LanguageConnection.h"
 #include "MainWindowRules.h"
@@ -416,13 +417,8 @@ void Velnora2::getNV()
 
 void Velnora2::reload()
 {
-    const Recordset *rows = m_lumtexAdodc->recordset();
-    if (!rows->hasCurrentRow())
-        return;
-    const int sura = wholePart<int>(vbVal(rows->text(QStringLiteral("sura"))));
-    const int verse = wholePart<int>(vbVal(rows->text(QStringLiteral("verse"))));
-    m_navigator->selectSuraEntry(sura);
-    m_lumtexAdodc->recordset()->setAbsolutePosition(versePosition(sura, verse));
+    if (const std::optional<VerseRef> verse = currentVerse())
+        showVerse(*verse);
 }
 
 void Velnora2::setSuraVerse(const QString &sura, const QString &verse)
@@ -457,11 +453,7 @@ void Velnora2::closeEvent(QCloseEvent *event)
     event->ignore();
     if (dialogs().question(kExitQuestion, QString(), MessageButtons::YesNo, this) != Answer::Yes)
         return;
-    skipOnFail([&] {
-        const Recordset *rows = m_lumtexAdodc->recordset();
-        if (rows->hasCurrentRow())
-            setSuraVerse(rows->text(QStringLiteral("sura")), rows->text(QStringLiteral("verse")));
-    });
+    recordMainWindowPosition(this);
     if (WindowCount() > 1) {
         stopActivity();
         hide();

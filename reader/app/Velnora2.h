@@ -1,9 +1,14 @@
 #pragma once
 
 #include "CascadeOffsets.h"
+#include "VerseRef.h"
 
+#include <QFlags>
 #include <QMainWindow>
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -15,6 +20,8 @@ class QScrollBar;
 namespace velnora {
 
 class DataControl;
+class Database;
+class Recordset;
 class RichTextBox;
 class VbTimer;
 class Velnora2AutoScroll;
@@ -91,7 +98,33 @@ public:
     QMenu *mnuSalat() const { return m_mnuSalat; }
     VbTimer *tauto() const { return m_tauto; }
 
-    // Data controls.
+    // The verse of the verse cursor's current row; none when the cursor has no row.
+    std::optional<VerseRef> currentVerse() const;
+    // The verse cursor's rows, to read.
+    const Recordset *verseRows() const;
+    // The hit list's query: the last search shown in this window.
+    QString hitListQuery() const;
+    // The open connection to the language database the window shows; none without one.
+    std::shared_ptr<Database> languageDatabase() const;
+    // Reads the verse cursor's rows afresh and keeps its record position.
+    void refreshVerseRows();
+
+    enum class ShowVerseOption
+    {
+        // The sura is loaded with "Select * from Lumtex where sura=" followed by its number
+        // (setsql), and the sura list names it without running its click rule; without this
+        // option the sura list's click rule loads it.
+        SuraQuery = 0x1,
+        // The window is shown (plain show) once the sura is loaded.
+        ShowWindow = 0x2,
+    };
+    Q_DECLARE_FLAGS(ShowVerseOptions, ShowVerseOption)
+    // Goes to a verse: leaves topic mode, loads its sura and moves the verse cursor onto it.
+    // False when the sura's rows did not load; the cursor then stays on the rows it has.
+    bool showVerse(const VerseRef &verse, ShowVerseOptions options = {});
+
+private:
+    // Data controls, for the window's own helper classes.
     DataControl *LumtexAdodc() const { return m_lumtexAdodc; }
     DataControl *Lumtexextra() const { return m_lumtexextra; }
     DataControl *AAdodc() const { return m_aAdodc; }
@@ -101,6 +134,7 @@ public:
     DataControl *Adodc1() const { return m_adodc1; }
     DataControl *checkApp() const { return m_checkApp; }
 
+public:
     Velnora2Renderer *renderer() const { return m_renderer; }
     Velnora2Cursor *cursor() const { return m_cursor; }
     Velnora2Navigator *navigator() const { return m_navigator; }
@@ -168,6 +202,12 @@ private:
     bool windowKeyDown(QKeyEvent *event);
 
     friend void ConfirmExit(Velnora2 *window);
+    friend class Velnora2AutoScroll;
+    friend class Velnora2Cursor;
+    friend class Velnora2Navigator;
+    friend class Velnora2Pages;
+    friend class Velnora2Renderer;
+    friend class Velnora2Topics;
 
     QWidget *m_client = nullptr;
     QComboBox *m_sqCh = nullptr;
@@ -215,6 +255,8 @@ private:
     int m_frontPage = 1;
     CascadeOffsets m_cascade;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Velnora2::ShowVerseOptions)
 
 // Esc in a main window: the exit question. Yes ends the program when fewer than two main
 // windows are counted, else hides the window in which Esc was pressed.

@@ -34,7 +34,7 @@ Velnora2Cursor::Velnora2Cursor(Velnora2 *window) : QObject(window), m_window(win
 
 void Velnora2Cursor::moveComplete()
 {
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     if (!rows->hasCurrentRow())
         return;
     skipOnFail([&] {
@@ -81,7 +81,7 @@ void Velnora2Cursor::topicLabel(const Recordset *rows)
 
 void Velnora2Cursor::basicdetails()
 {
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     if (!rows->hasCurrentRow())
         return;
     const qint64 sura = wholePart<qint64>(vbVal(rows->text(QStringLiteral("sura"))));

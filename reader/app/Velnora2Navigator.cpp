@@ -2,6 +2,7 @@
 
 #include "DataControl.h"
 #include "DialogService.h"
+#include "GoToSelectedVerse.h"
 #include "JumpRules.h"
 #include "MainWindowRules.h"
 #include "MenuEntries.h"
@@ -28,15 +29,6 @@
 #include <QScrollBar>
 
 namespace velnora {
-
-namespace {
-
-int rowSura(const Recordset *rows)
-{
-    return wholePart<int>(vbVal(rows->text(QStringLiteral("sura"))));
-}
-
-} // namespace
 
 Velnora2Navigator::Velnora2Navigator(Velnora2 *window) : QObject(window), m_window(window)
 {
@@ -166,19 +158,19 @@ void Velnora2Navigator::sqChClick()
 
 void Velnora2Navigator::nextSura()
 {
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
-    if (!rows->hasCurrentRow())
+    const std::optional<VerseRef> current = m_window->currentVerse();
+    if (!current)
         return;
-    selectSuraEntry(velnora::nextSura(rowSura(rows)));
+    selectSuraEntry(velnora::nextSura(current->sura));
     m_window->Msg2()->setFocus();
 }
 
 void Velnora2Navigator::previousSura()
 {
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
-    if (!rows->hasCurrentRow())
+    const std::optional<VerseRef> current = m_window->currentVerse();
+    if (!current)
         return;
-    selectSuraEntry(velnora::previousSura(rowSura(rows)));
+    selectSuraEntry(velnora::previousSura(current->sura));
     m_window->Msg2()->setFocus();
 }
 
@@ -196,7 +188,7 @@ void Velnora2Navigator::previousEndAction()
     if (m_window->topicMode())
         return;
     selectSuraEntry(velnora::previousSura(m_window->sqCh()->currentIndex()));
-    const int rows = m_window->LumtexAdodc()->recordset()->recordCount();
+    const int rows = m_window->verseRows()->recordCount();
     setScrollValue(lastPageStart(rows, pageVerses()));
     previousButton()->hide();
     m_window->Msg2()->setFocus();
@@ -214,7 +206,7 @@ void Velnora2Navigator::refreshEndButtons()
 {
     if (m_window->topicMode())
         return;
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     if (!rows->hasCurrentRow())
         return;
     const EndButtons shown = endButtonsAt(rows->absolutePosition(), rows->recordCount());
@@ -291,7 +283,7 @@ bool Velnora2Navigator::paneKey(QKeyEvent *event)
     QScrollBar *bar = m_window->RecScroll();
     skipOnFail([&] { bar->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV))); });
 
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     PagerState state;
     state.position = bar->value();
     state.rowCount = std::max(rows->recordCount(), 1);
@@ -382,10 +374,7 @@ void Velnora2Navigator::previouslyNavigatedVerse()
     const double sura = vbVal(m_window->prevSura());
     if (sura < firstSura || sura > lastSura)
         return;
-    const int s = int(sura);
-    selectSuraEntry(s);
-    m_window->LumtexAdodc()->recordset()->setAbsolutePosition(
-        int(versePosition(s, wholePart<qint64>(vbVal(m_window->prevVerse())))));
+    m_window->showVerse({int(sura), wholePart<int>(vbVal(m_window->prevVerse()))});
 }
 
 void Velnora2Navigator::goToVerseNearCaret()
@@ -399,9 +388,8 @@ void Velnora2Navigator::goToVerseNearCaret()
     }
     pane->setSelStart(run->start);
     pane->setSelLength(run->length);
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
-    const QString sura = rows->text(QStringLiteral("sura"));
-    skipOnFail([&] { m_window->setSuraVerse(sura, rows->text(QStringLiteral("verse"))); });
+    const std::optional<VerseRef> current = m_window->currentVerse();
+    recordMainWindowPosition(m_window);
 
     frmJLoc *jump = singleWindow<frmJLoc>();
     if (run->hasColon) {
@@ -410,7 +398,8 @@ void Velnora2Navigator::goToVerseNearCaret()
         return;
     }
     showOwned(jump, m_window);
-    jump->setVerse(vbTrim(sura), QString::number(run->verse));
+    jump->setVerse(current ? QString::number(current->sura) : QString(),
+                   QString::number(run->verse));
 }
 
 void Velnora2Navigator::openJumpDialog()
@@ -418,9 +407,8 @@ void Velnora2Navigator::openJumpDialog()
     setCurrentMainWindow(m_window);
     frmJLoc *jump = singleWindow<frmJLoc>();
     showOwned(jump, m_window);
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
-    if (rows->hasCurrentRow())
-        jump->setVerse(rows->text(QStringLiteral("sura")), rows->text(QStringLiteral("verse")));
+    if (const std::optional<VerseRef> current = m_window->currentVerse())
+        jump->setVerse(QString::number(current->sura), QString::number(current->verse));
 }
 
 bool Velnora2Navigator::eventFilter(QObject *watched, QEvent *event)

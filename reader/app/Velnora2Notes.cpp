@@ -1,11 +1,8 @@
 #include "Velnora2Notes.h"
 
-#include "DataControl.h"
 #include "GoToSelectedVerse.h"
-#include "Recordset.h"
 #include "RichTextBox.h"
 #include "StudyHooks.h"
-#include "VbConvert.h"
 #include "Velnora2.h"
 #include "VerseRef.h"
 #include "WindowRegistry.h"
@@ -20,12 +17,6 @@ namespace {
 
 const QColor noteColour(255, 255, 0);
 const QColor noNoteColour(255, 255, 255);
-
-int rowNumber(const Recordset *rows, const QString &field)
-{
-    const double value = vbVal(vbTrim(rows->text(field)));
-    return value >= 0 && value <= 1e9 ? int(value) : 0;
-}
 
 } // namespace
 
@@ -49,19 +40,10 @@ Velnora2Notes::Velnora2Notes(Velnora2 *window) : QObject(window), m_window(windo
         connect(selected, &QAction::triggered, this, &Velnora2Notes::footnotesForSelectedVerse);
 }
 
-std::optional<VerseRef> Velnora2Notes::cursorVerse() const
-{
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
-    if (!rows->hasCurrentRow())
-        return std::nullopt;
-    return VerseRef{rowNumber(rows, QStringLiteral("sura")),
-                    rowNumber(rows, QStringLiteral("verse"))};
-}
-
 void Velnora2Notes::showFootnotes()
 {
     setCurrentMainWindow(m_window);
-    const std::optional<VerseRef> verse = cursorVerse();
+    const std::optional<VerseRef> verse = m_window->currentVerse();
     if (verse && studyHooks().showFootnotes)
         studyHooks().showFootnotes(m_window, verse->sura, verse->verse);
 }
@@ -74,7 +56,7 @@ void Velnora2Notes::footnotesForSelectedVerse()
 void Velnora2Notes::showYourNote()
 {
     setCurrentMainWindow(m_window);
-    const std::optional<VerseRef> verse = cursorVerse();
+    const std::optional<VerseRef> verse = m_window->currentVerse();
     if (verse && studyHooks().showVerseNote)
         studyHooks().showVerseNote(m_window, verse->sura, verse->verse);
 }

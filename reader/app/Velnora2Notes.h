@@ -2,11 +2,8 @@
 
 #include <QObject>
 
-#include <optional>
-
 namespace velnora {
 
-struct VerseRef;
 class Velnora2;
 
 // The footnotes and notes commands of a main window: "Footnotes (F9)" (`Command11`),
@@ -28,8 +25,6 @@ public:
     void showYourNote();
 
 private:
-    std::optional<VerseRef> cursorVerse() const;
-
     Velnora2 *m_window;
 };
 

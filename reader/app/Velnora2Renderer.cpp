@@ -56,7 +56,7 @@ Velnora2Renderer::Velnora2Renderer(Velnora2 *window)
 
 QList<StoredVerse> Velnora2Renderer::pageVerses(bool multiVerse)
 {
-    const Recordset *main = m_window->LumtexAdodc()->recordset();
+    const Recordset *main = m_window->verseRows();
     if (!main->hasCurrentRow())
         return {};
     if (!multiVerse)
@@ -136,12 +136,13 @@ void Velnora2Renderer::footnoteProbe()
 {
     // A count of its own, so that a notes dialog open for editing is never redirected.
     QPushButton *footnotes = m_window->button(QStringLiteral("Command11"));
-    const Recordset *main = m_window->LumtexAdodc()->recordset();
-    if (!main->hasCurrentRow() || !m_window->LumtexAdodc()->hasConnection()) {
+    const Recordset *main = m_window->verseRows();
+    const std::shared_ptr<Database> db = m_window->languageDatabase();
+    if (!main->hasCurrentRow() || !db) {
         footnotes->setEnabled(false);
         return;
     }
-    m_footnoteProbe->setDatabase(m_window->LumtexAdodc()->database());
+    m_footnoteProbe->setDatabase(db);
     m_footnoteProbe->setRecordSource(
         QStringLiteral("Select count(*) from Footers where sura=") +
         sqlNumber(wholePart<qint64>(vbVal(main->text(QStringLiteral("sura"))))) +

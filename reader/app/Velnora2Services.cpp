@@ -4,16 +4,20 @@
 
 #include "DataControl.h"
 #include "DialogService.h"
+#include "GoToSelectedVerse.h"
+#include "HeaderListRules.h"
 #include "JumpRules.h"
 #include "LanguageConnection.h"
 #include "MainWindowSearch.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "SkipFailedStep.h"
+#include "VbConvert.h"
 #include "Velnora2Navigator.h"
 #include "WindowRegistry.h"
 #include "frmJLoc.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 namespace velnora {
@@ -22,6 +26,66 @@ void Velnora2::setsql(const QString &sql)
 {
     m_mainQuery = sql;
     load();
+}
+
+std::optional<VerseRef> Velnora2::currentVerse() const
+{
+    const Recordset *rows = m_lumtexAdodc->recordset();
+    if (!rows->hasCurrentRow())
+        return std::nullopt;
+    return VerseRef{wholePart<int>(vbVal(rows->text(QStringLiteral("sura")))),
+                    wholePart<int>(vbVal(rows->text(QStringLiteral("verse"))))};
+}
+
+const Recordset *Velnora2::verseRows() const
+{
+    return m_lumtexAdodc->recordset();
+}
+
+QString Velnora2::hitListQuery() const
+{
+    return m_lumtexextra->recordSource();
+}
+
+std::shared_ptr<Database> Velnora2::languageDatabase() const
+{
+    return m_lumtexAdodc->hasConnection() ? m_lumtexAdodc->database() : nullptr;
+}
+
+void Velnora2::refreshVerseRows()
+{
+    const int position = m_lumtexAdodc->recordset()->absolutePosition();
+    m_lumtexAdodc->refresh();
+    m_lumtexAdodc->recordset()->setAbsolutePosition(position);
+}
+
+bool Velnora2::showVerse(const VerseRef &verse, ShowVerseOptions options)
+{
+    const bool suraQuery = options.testFlag(ShowVerseOption::SuraQuery);
+    if (suraQuery) {
+        TopicOFF();
+        skipOnFail([&] { setsql(headerJumpQuery(verse.sura)); });
+    } else {
+        // The sura list's click rule leaves topic mode once the sura is loaded.
+        skipOnFail([&] { m_navigator->selectSuraEntry(verse.sura); });
+    }
+    if (options.testFlag(ShowVerseOption::ShowWindow))
+        show();
+    // A sura whose rows did not load leaves the cursor on the rows it has.
+    const std::optional<VerseRef> shown = currentVerse();
+    const bool loaded = shown && shown->sura == verse.sura;
+    if (loaded) {
+        Recordset *rows = m_lumtexAdodc->recordset();
+        const qint64 position = versePosition(verse);
+        if (position >= 1 && position <= rows->recordCount())
+            rows->setAbsolutePosition(int(position));
+    }
+    // The sura list names the sura shown, so that the end buttons step on from it.
+    if (suraQuery && verse.sura >= 1 && verse.sura < m_sqCh->count()) {
+        const QSignalBlocker quiet(m_sqCh);
+        m_sqCh->setCurrentIndex(verse.sura);
+    }
+    return loaded;
 }
 
 namespace {

@@ -116,21 +116,12 @@ std::shared_ptr<Database> Velnora2Topics::topicDatabase(QString *error)
     return topics->database();
 }
 
-std::optional<VerseRef> Velnora2Topics::cursorVerse() const
-{
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
-    if (!rows->hasCurrentRow())
-        return std::nullopt;
-    return VerseRef{wholePart<int>(vbVal(rows->text(QStringLiteral("sura")))),
-                    wholePart<int>(vbVal(rows->text(QStringLiteral("verse"))))};
-}
-
 void Velnora2Topics::insertVerseIntoTopic()
 {
     if (refuseChange())
         return;
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
-    const std::optional<VerseRef> verse = cursorVerse();
+    const Recordset *rows = m_window->verseRows();
+    const std::optional<VerseRef> verse = m_window->currentVerse();
     if (!verse)
         return;
     QString error;
@@ -158,7 +149,7 @@ void Velnora2Topics::removeVerseFromTopic()
 {
     if (refuseChange())
         return;
-    const std::optional<VerseRef> verse = cursorVerse();
+    const std::optional<VerseRef> verse = m_window->currentVerse();
     if (!verse)
         return;
     QString error;

@@ -44,12 +44,12 @@ public:
     void insertVerseIntoTopic();
     void removeVerseFromTopic();
 
+    // The connection the topic commands write through, connected on first use.
+    std::shared_ptr<Database> topicDatabase(QString *error = nullptr);
+
 private:
     // True when there is no topic to change; the user has been told why.
     bool refuseChange();
-    std::shared_ptr<Database> topicDatabase(QString *error);
-    // The verse of the main verse cursor's current row.
-    std::optional<VerseRef> cursorVerse() const;
 
     Velnora2 *m_window;
     bool m_indexCollection = false;

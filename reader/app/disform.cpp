@@ -2,7 +2,6 @@
 
 #include "ColorValueGui.h"
 #include "ColourTheme.h"
-#include "DataControl.h"
 #include "Database.h"
 #include "DesignLook.h"
 #include "DialogService.h"
@@ -15,7 +14,6 @@
 #include "MainWindowRules.h"
 #include "ReadableText.h"
 #include "ReaderSettings.h"
-#include "Recordset.h"
 #include "SkipFailedStep.h"
 #include "VbConvert.h"
 #include "Velnora2.h"
@@ -409,10 +407,7 @@ void disform::Apply()
             return;
         // The verses per page first, so that the pane shows the new number at once.
         window->getNV();
-        DataControl *cursor = window->LumtexAdodc();
-        const int position = cursor->recordset()->absolutePosition();
-        cursor->refresh();
-        cursor->recordset()->setAbsolutePosition(position);
+        window->refreshVerseRows();
     });
     skipOnFail([&] { bodyprocess(); });
     skipOnFail([&] {

@@ -16,7 +16,6 @@
 #include "WindowRegistry.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -107,19 +106,9 @@ void frmHeaders::gridDblClick()
         dialogs().information(QStringLiteral("No Records in the Grid"), {}, this);
         return;
     }
-    const int s = wholePart<int>(vbVal(rows->text(QStringLiteral("Sura"))));
-    const qint64 v = wholePart<qint64>(vbVal(rows->text(QStringLiteral("Verse"))));
-    skipOnFail([&] {
-        window->setsql(headerJumpQuery(s));
-        window->LumtexAdodc()->recordset()->setAbsolutePosition(int(versePosition(s, v)));
-    });
-    // The sura list names the sura shown, so that the end buttons step on from it.
-    skipOnFail([&] {
-        if (s >= 1 && s < window->sqCh()->count()) {
-            const QSignalBlocker quiet(window->sqCh());
-            window->sqCh()->setCurrentIndex(s);
-        }
-    });
+    window->showVerse({wholePart<int>(vbVal(rows->text(QStringLiteral("Sura")))),
+                       wholePart<int>(vbVal(rows->text(QStringLiteral("Verse"))))},
+                      Velnora2::ShowVerseOption::SuraQuery);
     hideToMainWindow(this);
 }
 
@@ -135,14 +124,15 @@ void showSuraList(Velnora2 *window, const QString &kind)
 {
     frmHeaders *lists = singleWindow<frmHeaders>();
     skipOnFail([&] {
-        const Recordset *rows = window->LumtexAdodc()->recordset();
-        const qint64 sura = wholePart<qint64>(vbVal(rows->text(QStringLiteral("sura"))));
-        DataControl *details = window->IAdodc();
-        details->setRecordSource(QStringLiteral("Select * from SuraTable where chOrder=") +
-                                 sqlNumber(sura));
+        const std::optional<VerseRef> verse = window->currentVerse();
+        const int sura = verse ? verse->sura : 0;
+        DataControl details;
+        details.setDatabase(window->languageDatabase());
+        details.setRecordSource(QStringLiteral("Select * from SuraTable where chOrder=") +
+                                sqlNumber(sura));
         QString title;
-        if (details->refresh() && details->recordset()->hasCurrentRow())
-            title = details->recordset()->text(QStringLiteral("Title"));
+        if (details.refresh() && details.recordset()->hasCurrentRow())
+            title = details.recordset()->text(QStringLiteral("Title"));
         lists->getSN(qint16(sura), title);
     });
     skipOnFail([&] { lists->getType(kind); });

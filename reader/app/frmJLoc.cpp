@@ -4,6 +4,7 @@
 #include "DataControl.h"
 #include "DesignLook.h"
 #include "DialogService.h"
+#include "GoToSelectedVerse.h"
 #include "JumpRules.h"
 #include "Recordset.h"
 #include "SkipFailedStep.h"
@@ -12,6 +13,7 @@
 #include "VbConvert.h"
 #include "Velnora2.h"
 #include "Velnora2Navigator.h"
+#include "VerseRef.h"
 #include "WindowRegistry.h"
 
 #include <QGuiApplication>
@@ -108,9 +110,9 @@ void frmJLoc::setVerse(const QString &sura, const QString &verse)
 std::optional<qint64> frmJLoc::countSuraRows(Velnora2 *window, qint64 sura)
 {
     // The count is taken at the moment of use, on the language the main window shows.
-    if (!window || !window->LumtexAdodc()->hasConnection())
+    if (!window || !window->languageDatabase())
         return std::nullopt;
-    m_qAdodc->setDatabase(window->LumtexAdodc()->database());
+    m_qAdodc->setDatabase(window->languageDatabase());
     m_qAdodc->setRecordSource(QStringLiteral("Select count(*) from Lumtex where sura=") +
                               sqlNumber(sura));
     if (!m_qAdodc->refresh() || !m_qAdodc->recordset()->hasCurrentRow())
@@ -137,12 +139,7 @@ void frmJLoc::GoToVerse()
     Velnora2 *window = currentMainWindow();
     if (!window)
         return;
-    skipOnFail([&] {
-        const Recordset *rows = window->LumtexAdodc()->recordset();
-        if (rows->hasCurrentRow())
-            window->setSuraVerse(rows->text(QStringLiteral("sura")),
-                                 rows->text(QStringLiteral("verse")));
-    });
+    recordMainWindowPosition(window);
     window->TopicOFF();
 
     const double sura = vbVal(m_text1->text());
@@ -160,14 +157,11 @@ void frmJLoc::GoToVerse()
     }
 
     const int s = int(sura);
-    skipOnFail([&] { window->navigator()->selectSuraEntry(s); });
-    Recordset *cursor = window->LumtexAdodc()->recordset();
+    // A verse with a fraction lands on the row its rounded position names.
+    const int position = jumpPosition(s, verse);
     // A sura whose rows did not load leaves the window where it was.
-    if (!cursor->hasCurrentRow() ||
-        wholePart<int>(vbVal(cursor->text(QStringLiteral("sura")))) != s)
-        return;
-    cursor->setAbsolutePosition(jumpPosition(s, verse));
-    hide();
+    if (window->showVerse({s, hasOpeningLine(s) ? position - 1 : position}))
+        hide();
 }
 
 void frmJLoc::lastReadVerse()

@@ -4,7 +4,7 @@
 #include "DataControl.h"
 #include "DataGrid.h"
 #include "DialogService.h"
-#include "HeaderListRules.h"
+#include "GoToSelectedVerse.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
 #include "SkipFailedStep.h"
@@ -19,9 +19,7 @@
 #include "frmBrowser.h"
 #include "frmViewer.h"
 
-#include <QComboBox>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -174,33 +172,13 @@ void HitOpeners::openVerseRow(SearchText text)
     if (!isSura(sura))
         return;
 
-    if (grid.recordPosition) {
-        skipOnFail([&] {
-            const Recordset *cursor = main->LumtexAdodc()->recordset();
-            if (cursor->hasCurrentRow())
-                main->setSuraVerse(cursor->text(QStringLiteral("sura")),
-                                   cursor->text(QStringLiteral("verse")));
-        });
-    }
+    if (grid.recordPosition)
+        recordMainWindowPosition(main);
     // A verse opened from the hits ends a topic shown, as every jump to a verse does.
-    skipOnFail([&] { main->TopicOFF(); });
-    skipOnFail([&] { main->setsql(headerJumpQuery(sura)); });
+    Velnora2::ShowVerseOptions how = Velnora2::ShowVerseOption::SuraQuery;
     if (grid.showFirst)
-        main->show();
-    skipOnFail([&] {
-        Recordset *cursor = main->LumtexAdodc()->recordset();
-        const qint64 position = versePosition(sura, verse);
-        if (cursor->hasCurrentRow() && wholeNumber(cursor->text(QStringLiteral("sura"))) == sura &&
-            position >= 1 && position <= cursor->recordCount())
-            cursor->setAbsolutePosition(int(position));
-    });
-    // The sura list names the sura shown, so that its end buttons step on from it.
-    skipOnFail([&] {
-        if (sura < main->sqCh()->count()) {
-            const QSignalBlocker quiet(main->sqCh());
-            main->sqCh()->setCurrentIndex(sura);
-        }
-    });
+        how |= Velnora2::ShowVerseOption::ShowWindow;
+    main->showVerse({sura, verse}, how);
     if (grid.bringToFront) {
         main->raise();
         main->activateWindow();

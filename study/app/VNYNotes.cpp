@@ -13,6 +13,7 @@
 #include "VbConvert.h"
 #include "Velnora2.h"
 #include "Velnora2Notes.h"
+#include "VerseRef.h"
 #include "WindowRegistry.h"
 
 #include <QGridLayout>
@@ -264,13 +265,8 @@ void VNYNotes::update()
     }
     Velnora2 *window = currentMainWindow();
     if (window && m_mode == NotesMode::VerseNote) {
-        skipOnFail([&] {
-            const Recordset *rows = window->LumtexAdodc()->recordset();
-            if (rows->hasCurrentRow() &&
-                noteArgument(rows->text(QStringLiteral("sura"))) == m_sura &&
-                noteArgument(rows->text(QStringLiteral("verse"))) == m_verse)
-                setNotesButtonColour(window, !note.isEmpty());
-        });
+        if (window->currentVerse() == VerseRef{m_sura, m_verse})
+            setNotesButtonColour(window, !note.isEmpty());
     }
     if (window && !window->isLoading())
         skipOnFail([&] { window->reload(); });

@@ -30,9 +30,8 @@ inline bool growFile(const QString &path, qint64 bytes)
 // The verse of the main cursor's row, as "sura:verse".
 inline QString shownVerse(Velnora2 *window)
 {
-    const Recordset *rows = window->LumtexAdodc()->recordset();
-    return rows->text(QStringLiteral("sura")) + QLatin1Char(':') +
-           rows->text(QStringLiteral("verse"));
+    const std::optional<VerseRef> verse = window->currentVerse();
+    return verse ? suraVerseText(*verse) : QString();
 }
 
 // A main window away from the middle of the screen, which a new window would take by itself.

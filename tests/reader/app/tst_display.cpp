@@ -517,7 +517,7 @@ void DisplayTest::cancelAndEscapeChangeNothingElsewhere()
     QCOMPARE(windowColour(m_window), white);
     // A verse shown afterwards still comes from the language in use.
     m_window->navigator()->nextSura();
-    QCOMPARE(QFileInfo(m_window->LumtexAdodc()->database()->path()).fileName(),
+    QCOMPARE(QFileInfo(m_window->languageDatabase()->path()).fileName(),
              QStringLiteral("English.ttb"));
 
     // Reopened, the window shows what was changed; the next Apply saves it.
@@ -658,8 +658,7 @@ void DisplayTest::languageChange()
     // Unchanged, Apply does not rebuild the window: it stays where it is.
     m_window->navigator()->selectSuraEntry(2);
     click(settings, "Command3");
-    QCOMPARE(m_window->LumtexAdodc()->recordset()->text(QStringLiteral("sura")),
-             QStringLiteral("2"));
+    QCOMPARE(m_window->currentVerse()->sura, 2);
 
     // Changed, the window is rebuilt on the other database.
     settings->cmbLang()->setCurrentText(QStringLiteral("second"));

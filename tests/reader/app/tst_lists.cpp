@@ -234,8 +234,7 @@ void ListsTest::menuEntries()
     m_window->topics()->showCollection(
         QStringLiteral("Select * from Articles where Articles='Noah''s ark' order by ID"),
         "Noah's ark", false);
-    QCOMPARE(m_window->LumtexAdodc()->recordset()->text(QStringLiteral("sura")),
-             QStringLiteral("3"));
+    QCOMPARE(m_window->currentVerse()->sura, 3);
     const QString title =
         languageScalar(QStringLiteral("Select Title from SuraTable where ChOrder=3")).toString();
     trigger(m_window, entry.toLatin1().constData());
@@ -297,7 +296,7 @@ void ListsTest::jumpFromEachList()
     QVERIFY(doubleClickGridRow(grid, row));
 
     QVERIFY(lists->isHidden());
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     QCOMPARE(rows->text(QStringLiteral("sura")).toInt(), s);
     QCOMPARE(rows->text(QStringLiteral("verse")).toInt(), v);
     QCOMPARE(m_window->mainQuery(),
@@ -337,8 +336,8 @@ void ListsTest::jumpPositions()
             row = r;
     }
     QVERIFY(doubleClickGridRow(grid, row));
-    QCOMPARE(m_window->LumtexAdodc()->recordset()->absolutePosition(), position);
-    QCOMPARE(m_window->LumtexAdodc()->recordset()->text(QStringLiteral("verse")).toInt(), verse);
+    QCOMPARE(m_window->verseRows()->absolutePosition(), position);
+    QCOMPARE(m_window->currentVerse()->verse, verse);
 }
 
 void ListsTest::emptyList()

@@ -137,7 +137,7 @@ void MainWindowTest::opensOnSuraOne()
     QCOMPARE(window->sqCh()->currentIndex(), 1);
     QVERIFY(window->windowTitle().startsWith(QStringLiteral("Sura  1: ")));
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("[Verses:7]")));
-    QCOMPARE(window->LumtexAdodc()->recordset()->recordCount(), 7);
+    QCOMPARE(window->verseRows()->recordCount(), 7);
     QCOMPARE(window->RecScroll()->maximum(), 7);
     QVERIFY(window->Msg2()->text().contains(QStringLiteral("[1:1]")));
     QVERIFY(app.dialogs.messages().isEmpty());
@@ -230,7 +230,7 @@ void MainWindowTest::closing()
     saveReaderSettingNamed("setVerse", "9");
     Velnora2 *window = app.openFirstMainWindow();
     window->navigator()->selectSuraEntry(2);
-    QVERIFY(window->LumtexAdodc()->recordset()->setAbsolutePosition(6));
+    QVERIFY(window->showVerse({2, 5}));
     app.dialogs.answers.append(yes ? Answer::Yes : Answer::No);
     window->close();
 
@@ -252,7 +252,7 @@ void MainWindowTest::cleanEndFoldsTheLogIntoTheDatabase()
     AppFixture app;
     Velnora2 *window = app.openFirstMainWindow();
     const QString note = QStringLiteral("A note written in this run");
-    QVERIFY(window->LumtexAdodc()->database()->exec(
+    QVERIFY(window->languageDatabase()->exec(
         QStringLiteral("UPDATE Lumtex SET YourNotes = ?1 WHERE sura = 2 AND verse = 255"), {note}));
     const QString file = app.installPath(QStringLiteral("English.ttb"));
     QVERIFY(QFileInfo::exists(file + QStringLiteral("-wal")));
@@ -371,7 +371,7 @@ void MainWindowTest::newWindowOpensOnSuraOneInNormalState()
     QVERIFY(!(second->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
     QCOMPARE(second->sqCh()->currentIndex(), 1);
     QCOMPARE(first->sqCh()->currentIndex(), 2);
-    QCOMPARE(first->LumtexAdodc()->recordset()->text("sura"), QStringLiteral("2"));
+    QCOMPARE(first->currentVerse()->sura, 2);
 }
 
 // In normal state, new or restored, a main window's frame with its title bar fits the
@@ -794,7 +794,7 @@ void MainWindowTest::reloadLanguageRebuildsTheLists()
     QCOMPARE(window->sqCh()->count(), 115);
     QCOMPARE(window->comboApp()->count(), 38);
     QCOMPARE(window->sqCh()->currentIndex(), 1);
-    QCOMPARE(window->LumtexAdodc()->recordset()->text("sura"), QStringLiteral("1"));
+    QCOMPARE(window->currentVerse()->sura, 1);
 }
 
 void MainWindowTest::layout_data()

@@ -89,17 +89,17 @@ QTextCharFormat formatAt(Velnora2 *window, const QString &text)
 
 int position(Velnora2 *window)
 {
-    return window->LumtexAdodc()->recordset()->absolutePosition();
+    return window->verseRows()->absolutePosition();
 }
 
 int sura(Velnora2 *window)
 {
-    return window->LumtexAdodc()->recordset()->text(QStringLiteral("sura")).toInt();
+    return window->currentVerse().value_or(VerseRef{}).sura;
 }
 
 int verse(Velnora2 *window)
 {
-    return window->LumtexAdodc()->recordset()->text(QStringLiteral("verse")).toInt();
+    return window->currentVerse().value_or(VerseRef{}).verse;
 }
 
 void goTo(int s, int v)
@@ -166,6 +166,8 @@ private Q_SLOTS:
     void hitKeysWithoutASearch();
     void reload_data();
     void reload();
+    void showVerse_data();
+    void showVerse();
     void cascadeOffsets();
     void handlersThatMakeTheWindowCurrent_data();
     void handlersThatMakeTheWindowCurrent();
@@ -614,7 +616,7 @@ void ReadingTest::wrapAround()
         m_window->button(QStringLiteral("Command21"))->click();
     QCOMPARE(sura(m_window), toSura);
     QCOMPARE(m_window->sqCh()->currentIndex(), toSura);
-    const int rows = m_window->LumtexAdodc()->recordset()->recordCount();
+    const int rows = m_window->verseRows()->recordCount();
     QCOMPARE(position(m_window), toLast ? rows : 1);
     QCOMPARE(shown(m_window, "Command8"), toLast);
     // Right hides "<" after its move.
@@ -645,7 +647,7 @@ void ReadingTest::choosingASuraRunsTheClickRule()
     QFETCH(int, chosen);
     QFETCH(int, shownSura);
     m_window->navigator()->selectSuraEntry(1);
-    m_window->LumtexAdodc()->recordset()->setAbsolutePosition(4);
+    m_window->RecScroll()->setValue(4);
     QCOMPARE(position(m_window), 4);
 
     QComboBox *list = m_window->sqCh();
@@ -666,7 +668,7 @@ void ReadingTest::topicMode()
 {
     m_window->setsql(QStringLiteral("Select * from Articles where sura>0 order by sura, verse"));
     m_window->setTopicMode(true);
-    const int rows = m_window->LumtexAdodc()->recordset()->recordCount();
+    const int rows = m_window->verseRows()->recordCount();
     QVERIFY(rows > 2);
     press(m_window, Qt::Key_End);
     QCOMPARE(position(m_window), rows);
@@ -696,7 +698,7 @@ void ReadingTest::endButtonsAfterATopic()
     m_window->setsql(
         QStringLiteral("Select * from Articles where sura>0 and ID=(Select min(ID) from "
                        "Articles where sura>0)"));
-    QCOMPARE(m_window->LumtexAdodc()->recordset()->recordCount(), 1);
+    QCOMPARE(m_window->verseRows()->recordCount(), 1);
     m_window->sqCh()->setCurrentIndex(20);
     QVERIFY(!shown(m_window, "Command8"));
     press(m_window, Qt::Key_PageDown);
@@ -871,7 +873,7 @@ void ReadingTest::refusedJumpStillRemembersAndLeavesTopicMode()
 
     m_window->setsql(QStringLiteral("Select * from Articles where sura>0 order by sura, verse"));
     m_window->setTopicMode(true);
-    const QString s = m_window->LumtexAdodc()->recordset()->text(QStringLiteral("sura"));
+    const QString s = QString::number(m_window->currentVerse()->sura);
     goTo(1, 0);
     QVERIFY(!m_window->topicMode());
     QCOMPARE(readerSettingNamed(QStringLiteral("setSura")), s);
@@ -880,7 +882,7 @@ void ReadingTest::refusedJumpStillRemembersAndLeavesTopicMode()
     m_window->setsql(QStringLiteral("Select * from Articles where sura>0 order by sura, verse"));
     m_window->setTopicMode(true);
     goTo(9, 4);
-    QCOMPARE(m_window->LumtexAdodc()->recordSource(),
+    QCOMPARE(m_window->mainQuery(),
              QStringLiteral("Select * from Lumtex where Sura=9 order by Verse"));
     QCOMPARE(verse(m_window), 4);
 }
@@ -1016,6 +1018,57 @@ void ReadingTest::reload()
     QCOMPARE(::position(m_window), position);
     QCOMPARE(::verse(m_window), verse);
     QVERIFY(!m_window->topicMode());
+    QCOMPARE(readerSettingNamed(QStringLiteral("setSura")), before);
+}
+
+void ReadingTest::showVerse_data()
+{
+    QTest::addColumn<bool>("suraQuery");
+    QTest::addColumn<int>("sura");
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("listEntry");
+    QTest::newRow("sura list") << false << 2 << 5 << true
+                               << "Select * from Lumtex where Sura=2 order by Verse" << 6 << 2;
+    QTest::newRow("sura list, no opening line")
+        << false << 9 << 3 << true << "Select * from Lumtex where Sura=9 order by Verse" << 3 << 9;
+    QTest::newRow("verse beyond the sura")
+        << false << 1 << 8 << true << "Select * from Lumtex where Sura=1 order by Verse" << 1 << 1;
+    QTest::newRow("sura query") << true << 2 << 5 << true
+                                << "Select * from Lumtex where sura=2 order by sura, verse" << 6
+                                << 2;
+    QTest::newRow("sura query without rows")
+        << true << 115 << 1 << false << "Select * from Lumtex where sura=115 order by sura, verse"
+        << 0 << 1;
+}
+
+// Every caller goes to a verse through showVerse: topic mode ends, the sura is loaded and
+// the cursor stands on the verse; the sura list names the sura; no position is recorded.
+void ReadingTest::showVerse()
+{
+    QFETCH(bool, suraQuery);
+    QFETCH(int, sura);
+    QFETCH(int, verse);
+    QFETCH(bool, shown);
+    QFETCH(QString, query);
+    QFETCH(int, position);
+    QFETCH(int, listEntry);
+    m_window->setTopicMode(true);
+    const QString before = readerSettingNamed(QStringLiteral("setSura"));
+    Velnora2::ShowVerseOptions how;
+    if (suraQuery)
+        how |= Velnora2::ShowVerseOption::SuraQuery;
+    QCOMPARE(m_window->showVerse({sura, verse}, how), shown);
+    QVERIFY(!m_window->topicMode());
+    QCOMPARE(m_window->mainQuery(), query);
+    QCOMPARE(::position(m_window), position);
+    if (shown)
+        QCOMPARE(::sura(m_window), sura);
+    else
+        QVERIFY(!m_window->currentVerse());
+    QCOMPARE(m_window->sqCh()->currentIndex(), listEntry);
     QCOMPARE(readerSettingNamed(QStringLiteral("setSura")), before);
 }
 

@@ -245,8 +245,7 @@ void ScrollAndVoiceTest::tickAtTheEndOfATopicStays()
     startAutoScroll(window, 4);
     window->setsql(QStringLiteral("Select * from Lumtex where sura=3 and verse<4 order by verse"));
     window->setTopicMode(true);
-    Recordset *rows = window->LumtexAdodc()->recordset();
-    rows->setAbsolutePosition(rows->recordCount());
+    window->RecScroll()->setValue(window->verseRows()->recordCount());
     const QString last = shownVerse(window);
     Q_EMIT window->tauto()->timeout();
     QCOMPARE(shownVerse(window), last);

@@ -55,15 +55,15 @@ struct Paste
 
 QString cursorVerse(Velnora2 *window)
 {
-    const Recordset *rows = window->LumtexAdodc()->recordset();
-    return rows->text(QStringLiteral("sura")) + u':' + rows->text(QStringLiteral("verse"));
+    const std::optional<VerseRef> verse = window->currentVerse();
+    return verse ? suraVerseText(*verse) : QString();
 }
 
 // The verses of the rows a main window's verse cursor holds, in order.
 QStringList cursorVerses(Velnora2 *window)
 {
     QStringList verses;
-    const Recordset *rows = window->LumtexAdodc()->recordset();
+    const Recordset *rows = window->verseRows();
     const int sura = rows->fieldIndex(QStringLiteral("sura"));
     const int verse = rows->fieldIndex(QStringLiteral("verse"));
     for (int r = 0; r < rows->recordCount(); ++r)
@@ -381,7 +381,8 @@ void TopicsTest::failedChangesChangeNothing()
         m_window->topics()->setOpenTopic(noah);
         goTo(3, command == QLatin1String("insert") ? 7 : 6);
         if (readOnly)
-            QVERIFY(m_window->TAdodc()->database()->exec(QStringLiteral("PRAGMA query_only=1")));
+            QVERIFY(
+                m_window->topics()->topicDatabase()->exec(QStringLiteral("PRAGMA query_only=1")));
         m_app->dialogs.clear();
         trigger(m_window, command == QLatin1String("insert") ? "mnuInsertVerse" : "mnuRemoveVerse");
     }
@@ -536,7 +537,7 @@ void TopicsTest::openTopic()
     // Only the topic's own rows, in the order they were added: not the index row or the
     // other topic's row on 3:5.
     QCOMPARE(cursorVerses(m_window), (QStringList{"3:5", "3:6", "4:1"}));
-    QCOMPARE(m_window->LumtexAdodc()->recordset()->absolutePosition(), 1);
+    QCOMPARE(m_window->verseRows()->absolutePosition(), 1);
     QCOMPARE(m_window->lblTopic()->text(), QStringLiteral("Current Topic: Noah's ark"));
     QVERIFY(m_window->topicMode());
     QVERIFY(m_window->Msg2()->toPlainText().contains(QStringLiteral("[3:5]")));
@@ -608,7 +609,7 @@ void TopicsTest::closeTopic()
     QVERIFY(m_window->VTopicIndic()->isHidden());
     QVERIFY(!m_window->topicMode());
     QCOMPARE(cursorVerse(m_window), QStringLiteral("1:1"));
-    QCOMPARE(m_window->LumtexAdodc()->recordset()->recordCount(), 7);
+    QCOMPARE(m_window->verseRows()->recordCount(), 7);
 }
 
 void TopicsTest::pasteTopic()

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -287,7 +288,8 @@ void OpenHitsTest::verseRowsOpenTheirVerse()
 
     // The reading window stands on 4:10, hidden, when the hit is opened.
     m_window->setsql(QStringLiteral("Select * from Lumtex where sura=4 order by sura, verse"));
-    QVERIFY(m_window->LumtexAdodc()->recordset()->setAbsolutePosition(11));
+    m_window->RecScroll()->setValue(11);
+    QCOMPARE(m_window->verseRows()->absolutePosition(), 11);
     m_window->setSuraVerse(QStringLiteral("1"), QStringLiteral("1"));
     VNSearch22 *window = search(QLatin1Char('+') + bird);
     QVERIFY(window);
@@ -306,7 +308,7 @@ void OpenHitsTest::verseRowsOpenTheirVerse()
         QTest::mouseClick(child<QPushButton>(window, button.toLatin1().constData()),
                           Qt::LeftButton);
 
-    const Recordset *cursor = m_window->LumtexAdodc()->recordset();
+    const Recordset *cursor = m_window->verseRows();
     QCOMPARE(m_window->mainQuery(),
              QStringLiteral("Select * from Lumtex where sura=%1 order by sura, verse").arg(sura));
     QCOMPARE(cursor->absolutePosition(), position);
@@ -365,7 +367,7 @@ void OpenHitsTest::titlesOpenTheirSuraOrPage()
 
     if (sura > 0) {
         QCOMPARE(m_window->sqCh()->currentIndex(), sura);
-        const Recordset *cursor = m_window->LumtexAdodc()->recordset();
+        const Recordset *cursor = m_window->verseRows();
         QCOMPARE(cursor->text(QStringLiteral("sura")), QString::number(sura));
         QCOMPARE(cursor->absolutePosition(), 1);
     } else {
@@ -573,7 +575,7 @@ void OpenHitsTest::wholeResultsGoToTheMainWindow()
     const DataControl *hits = window->dataControl(SearchText(text));
     QCOMPARE(m_window->mainQuery(), hits->recordSource());
     QVERIFY(m_window->isVisible());
-    const Recordset *cursor = m_window->LumtexAdodc()->recordset();
+    const Recordset *cursor = m_window->verseRows();
     QCOMPARE(cursor->recordCount(), hits->recordset()->recordCount());
     QVERIFY(cursor->recordCount() > 0);
     if (chronological) {

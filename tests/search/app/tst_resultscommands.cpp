@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -369,8 +370,9 @@ void ResultsCommandsTest::goToSelectedVerse()
     QFETCH(int, sura);
     QFETCH(int, verse);
     m_window->navigator()->selectSuraEntry(3);
-    Recordset *cursor = m_window->LumtexAdodc()->recordset();
-    QVERIFY(cursor->setAbsolutePosition(5));
+    m_window->RecScroll()->setValue(5);
+    const Recordset *cursor = m_window->verseRows();
+    QCOMPARE(cursor->absolutePosition(), 5);
     const QString fromSura = cursor->text(QStringLiteral("sura"));
     const QString fromVerse = cursor->text(QStringLiteral("verse"));
     saveReaderSetting(ReaderKey::setSura, QStringLiteral("1"));

@@ -34,7 +34,7 @@ QList<VNSearch *> shownSearchDialogs()
 
 QString shownVerse(Velnora2 *window)
 {
-    const Recordset *rows = window->LumtexAdodc()->recordset();
+    const Recordset *rows = window->verseRows();
     return rows->text(QStringLiteral("sura")) + QLatin1Char(':') +
            rows->text(QStringLiteral("verse"));
 }

@@ -671,8 +671,8 @@ void SearchWindowsTest::mainWindowModeShowsTheFirstHit()
     // ticked; the stored categories stay the user's.
     QCOMPARE(queriedTexts(outcome), (QStringList{"QnAdodc", "QAdodc", "HAdodc", "FAdodc"}));
     QCOMPARE(searchSetting(searchKey::checkFn), QStringLiteral("0"));
-    QCOMPARE(m_window->Lumtexextra()->recordSource(), sqlOf(outcome, SearchText::Lumtex));
-    const Recordset *shown = m_window->LumtexAdodc()->recordset();
+    QCOMPARE(m_window->hitListQuery(), sqlOf(outcome, SearchText::Lumtex));
+    const Recordset *shown = m_window->verseRows();
     QCOMPARE(shown->text(QStringLiteral("sura")), QStringLiteral("5"));
     QCOMPARE(shown->text(QStringLiteral("verse")), QStringLiteral("3"));
     QVERIFY(m_window->Msg2()->text().contains(rareWord));
@@ -714,7 +714,7 @@ void SearchWindowsTest::searchesIntoTheMainWindowLetTheirRowsGo()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dialog);
         QVERIFY(rows.expired());
-        const Recordset *shown = m_window->LumtexAdodc()->recordset();
+        const Recordset *shown = m_window->verseRows();
         QCOMPARE(shown->text(QStringLiteral("sura")), QStringLiteral("5"));
         QCOMPARE(shown->text(QStringLiteral("verse")), QStringLiteral("3"));
         previous = rows;
@@ -739,13 +739,13 @@ void SearchWindowsTest::searchesIntoTheMainWindowLetTheirRowsGo()
 
 void SearchWindowsTest::mainWindowModeWithoutHits()
 {
-    const QString before = m_window->Lumtexextra()->recordSource();
+    const QString before = m_window->hitListQuery();
     VNSearch *dialog = openDialog();
     typeQuery(dialog, QStringLiteral("no such words anywhere"));
     setTicked(dialog, "checkSeperate", false);
     QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
     QCOMPARE(m_app->dialogs.messageTexts(), QStringList{noResults});
-    QCOMPARE(m_window->Lumtexextra()->recordSource(), before);
+    QCOMPARE(m_window->hitListQuery(), before);
     QVERIFY(!dialog->isVisible());
 }
 
@@ -775,8 +775,7 @@ void SearchWindowsTest::keysReachTheMainWindowAfterASearchIntoIt()
     setTicked(dialog, "checkSeperate", false);
     QTest::mouseClick(child<QPushButton>(dialog, "cmdSearch"), Qt::LeftButton);
     QCOMPARE(dialog->lastSearch().route, SearchRoute::MainWindow);
-    QCOMPARE(m_window->LumtexAdodc()->recordset()->text(QStringLiteral("verse")),
-             QStringLiteral("3"));
+    QCOMPARE(m_window->currentVerse()->verse, 3);
 
     QTRY_COMPARE(QApplication::activeWindow(), m_window);
     QCOMPARE(QApplication::focusWidget(), m_window->Msg2());
@@ -791,7 +790,7 @@ void SearchWindowsTest::keysReachTheMainWindowAfterASearchIntoIt()
     QVERIFY(!next->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), m_window);
     QCOMPARE(QApplication::focusWidget(), m_window->Msg2());
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     const QString before =
         rows->text(QStringLiteral("sura")) + QLatin1Char(':') + rows->text(QStringLiteral("verse"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);

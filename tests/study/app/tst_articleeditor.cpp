@@ -1441,7 +1441,7 @@ void ArticleEditorTest::handsTheSelectionOn()
 
     box->select(0, 7);
     trigger("mnuGoToVerse");
-    const Recordset *rows = m_window->LumtexAdodc()->recordset();
+    const Recordset *rows = m_window->verseRows();
     QCOMPARE(rows->text(QStringLiteral("sura")), QStringLiteral("2"));
     QCOMPARE(rows->text(QStringLiteral("verse")), QStringLiteral("5"));
     box->select(12, 5);

@@ -435,7 +435,7 @@ private Q_SLOTS:
 
         QVERIFY(m_export->rtf()->find(QStringLiteral("2:7")) > 0);
         menu->findChild<QAction *>(QStringLiteral("mnuGTV"))->trigger();
-        const Recordset *rows = m_window->LumtexAdodc()->recordset();
+        const Recordset *rows = m_window->verseRows();
         QCOMPARE(rows->text(QStringLiteral("sura")), QStringLiteral("2"));
         QCOMPARE(rows->text(QStringLiteral("verse")), QStringLiteral("7"));
         m_export->rtf()->select(1, 1);
