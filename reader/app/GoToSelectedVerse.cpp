@@ -4,7 +4,6 @@
 #include "DialogService.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "StudyHooks.h"
 #include "Velnora2.h"
 #include "VerseRef.h"
@@ -33,12 +32,10 @@ void recordMainWindowPosition(Velnora2 *window)
 {
     if (!window)
         return;
-    skipOnFail([&] {
-        const Recordset *rows = window->LumtexAdodc()->recordset();
-        if (rows->hasCurrentRow())
-            window->setSuraVerse(rows->text(QStringLiteral("sura")),
-                                 rows->text(QStringLiteral("verse")));
-    });
+    const Recordset *rows = window->LumtexAdodc()->recordset();
+    if (rows->hasCurrentRow())
+        window->setSuraVerse(rows->text(QStringLiteral("sura")),
+                             rows->text(QStringLiteral("verse")));
 }
 
 void GoToSelectedVerse(RichTextBox *box)

@@ -8,7 +8,6 @@
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "VbConvert.h"
 #include "Velnora2.h"
@@ -157,7 +156,7 @@ void Velnora2Navigator::sqChClick()
     const int sura = suraNumberOfEntry(list->currentText());
     m_window->setMainQuery(QStringLiteral("Select * from Lumtex where Sura=") + sqlNumber(sura) +
                            QStringLiteral(" order by Verse"));
-    skipOnFail([&] { m_window->load(); });
+    m_window->load();
     m_window->TopicOFF();
     // Topic mode is over now, so the end buttons follow the freshly loaded rows.
     refreshEndButtons();
@@ -289,7 +288,7 @@ bool Velnora2Navigator::windowKey(QKeyEvent *event)
 bool Velnora2Navigator::paneKey(QKeyEvent *event)
 {
     QScrollBar *bar = m_window->RecScroll();
-    skipOnFail([&] { bar->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV))); });
+    bar->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV)));
 
     const Recordset *rows = m_window->LumtexAdodc()->recordset();
     PagerState state;
@@ -401,7 +400,7 @@ void Velnora2Navigator::goToVerseNearCaret()
     pane->setSelLength(run->length);
     const Recordset *rows = m_window->LumtexAdodc()->recordset();
     const QString sura = rows->text(QStringLiteral("sura"));
-    skipOnFail([&] { m_window->setSuraVerse(sura, rows->text(QStringLiteral("verse"))); });
+    m_window->setSuraVerse(sura, rows->text(QStringLiteral("verse")));
 
     frmJLoc *jump = singleWindow<frmJLoc>();
     if (run->hasColon) {

@@ -9,7 +9,6 @@
 #include "MainWindowSearch.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "Velnora2Navigator.h"
 #include "WindowRegistry.h"
 #include "frmJLoc.h"
@@ -47,11 +46,9 @@ void goToHit(DataControl *hits)
 
 void Velnora2::setSQL2(const QString &sql)
 {
-    skipOnFail([&] {
-        connectToLanguage(m_lumtexextra);
-        m_lumtexextra->setRecordSource(sql);
-        m_lumtexextra->refresh();
-    });
+    connectToLanguage(m_lumtexextra);
+    m_lumtexextra->setRecordSource(sql);
+    m_lumtexextra->refresh();
     goToHit(m_lumtexextra);
 }
 

@@ -7,7 +7,6 @@
 #include "HeaderListRules.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "ToolWindowFrame.h"
 #include "VbConvert.h"
@@ -82,11 +81,9 @@ void frmHeaders::getType(const QString &kind)
     if (!list)
         return;
     // Each list is read from the language the display settings apply now.
-    skipOnFail([&] { connectToLanguage(m_adodc1); });
-    skipOnFail([&] {
-        m_adodc1->setRecordSource(list->query);
-        m_adodc1->refresh();
-    });
+    connectToLanguage(m_adodc1);
+    m_adodc1->setRecordSource(list->query);
+    m_adodc1->refresh();
     setWindowTitle(list->caption);
     DataGrid *shown = list->grid == HeaderListGrid::Subtitles   ? m_hdGrid
                       : list->grid == HeaderListGrid::Footnotes ? m_fdGrid
@@ -109,17 +106,13 @@ void frmHeaders::gridDblClick()
     }
     const int s = wholePart<int>(vbVal(rows->text(QStringLiteral("Sura"))));
     const qint64 v = wholePart<qint64>(vbVal(rows->text(QStringLiteral("Verse"))));
-    skipOnFail([&] {
-        window->setsql(headerJumpQuery(s));
-        window->LumtexAdodc()->recordset()->setAbsolutePosition(int(versePosition(s, v)));
-    });
+    window->setsql(headerJumpQuery(s));
+    window->LumtexAdodc()->recordset()->setAbsolutePosition(int(versePosition(s, v)));
     // The sura list names the sura shown, so that the end buttons step on from it.
-    skipOnFail([&] {
-        if (s >= 1 && s < window->sqCh()->count()) {
-            const QSignalBlocker quiet(window->sqCh());
-            window->sqCh()->setCurrentIndex(s);
-        }
-    });
+    if (s >= 1 && s < window->sqCh()->count()) {
+        const QSignalBlocker quiet(window->sqCh());
+        window->sqCh()->setCurrentIndex(s);
+    }
     hideToMainWindow(this);
 }
 
@@ -134,25 +127,23 @@ namespace {
 void showSuraList(Velnora2 *window, const QString &kind)
 {
     frmHeaders *lists = singleWindow<frmHeaders>();
-    skipOnFail([&] {
-        const Recordset *rows = window->LumtexAdodc()->recordset();
-        const qint64 sura = wholePart<qint64>(vbVal(rows->text(QStringLiteral("sura"))));
-        DataControl *details = window->IAdodc();
-        details->setRecordSource(QStringLiteral("Select * from SuraTable where chOrder=") +
-                                 sqlNumber(sura));
-        QString title;
-        if (details->refresh() && details->recordset()->hasCurrentRow())
-            title = details->recordset()->text(QStringLiteral("Title"));
-        lists->getSN(qint16(sura), title);
-    });
-    skipOnFail([&] { lists->getType(kind); });
+    const Recordset *rows = window->LumtexAdodc()->recordset();
+    const qint64 sura = wholePart<qint64>(vbVal(rows->text(QStringLiteral("sura"))));
+    DataControl *details = window->IAdodc();
+    details->setRecordSource(QStringLiteral("Select * from SuraTable where chOrder=") +
+                             sqlNumber(sura));
+    QString title;
+    if (details->refresh() && details->recordset()->hasCurrentRow())
+        title = details->recordset()->text(QStringLiteral("Title"));
+    lists->getSN(qint16(sura), title);
+    lists->getType(kind);
     showCentredOn(lists, window);
 }
 
 void showWholeList(Velnora2 *window, const QString &kind)
 {
     frmHeaders *lists = singleWindow<frmHeaders>();
-    skipOnFail([&] { lists->getType(kind); });
+    lists->getType(kind);
     showCentredOn(lists, window);
 }
 

@@ -4,9 +4,9 @@
 #include "DataControl.h"
 #include "DesignLook.h"
 #include "DialogService.h"
+#include "GoToSelectedVerse.h"
 #include "JumpRules.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "TwipScale.h"
 #include "VbConvert.h"
@@ -126,12 +126,10 @@ void frmJLoc::suraTextChanged()
         m_label3->clear();
         return;
     }
-    skipOnFail([&] {
-        if (const auto rows = countSuraRows(currentMainWindow(), qint64(n))) {
-            m_suraRowCount = *rows;
-            m_label3->setText(verseCountLabel(int(n), *rows));
-        }
-    });
+    if (const auto rows = countSuraRows(currentMainWindow(), qint64(n))) {
+        m_suraRowCount = *rows;
+        m_label3->setText(verseCountLabel(int(n), *rows));
+    }
 }
 
 void frmJLoc::GoToVerse()
@@ -139,12 +137,7 @@ void frmJLoc::GoToVerse()
     Velnora2 *window = currentMainWindow();
     if (!window)
         return;
-    skipOnFail([&] {
-        const Recordset *rows = window->LumtexAdodc()->recordset();
-        if (rows->hasCurrentRow())
-            window->setSuraVerse(rows->text(QStringLiteral("sura")),
-                                 rows->text(QStringLiteral("verse")));
-    });
+    recordMainWindowPosition(window);
     window->TopicOFF();
 
     const double sura = vbVal(m_text1->text());
@@ -162,7 +155,7 @@ void frmJLoc::GoToVerse()
     }
 
     const int s = int(sura);
-    skipOnFail([&] { window->navigator()->selectSuraEntry(s); });
+    window->navigator()->selectSuraEntry(s);
     Recordset *cursor = window->LumtexAdodc()->recordset();
     // A sura whose rows did not load leaves the window where it was.
     if (!cursor->hasCurrentRow() ||

@@ -7,7 +7,6 @@
 #include "HeaderListRules.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "StudyHooks.h"
 #include "VbConvert.h"
@@ -129,13 +128,13 @@ HitOpeners::HitOpeners(QWidget *window, std::function<DataControl *(SearchText)>
 void HitOpeners::connectButton(const char *name, std::function<void()> command)
 {
     if (auto *button = m_window->findChild<QPushButton *>(QLatin1String(name)))
-        connect(button, &QPushButton::clicked, this, [command] { skipOnFail(command); });
+        connect(button, &QPushButton::clicked, this, command);
 }
 
 void HitOpeners::connectGrid(const char *name, std::function<void()> command)
 {
     if (auto *grid = m_window->findChild<DataGrid *>(QLatin1String(name)))
-        connect(grid, &DataGrid::dblClick, this, [command] { skipOnFail(command); });
+        connect(grid, &DataGrid::dblClick, this, command);
 }
 
 const Recordset *HitOpeners::rowsOf(SearchText text) const
@@ -175,32 +174,26 @@ void HitOpeners::openVerseRow(SearchText text)
         return;
 
     if (grid.recordPosition) {
-        skipOnFail([&] {
-            const Recordset *cursor = main->LumtexAdodc()->recordset();
-            if (cursor->hasCurrentRow())
-                main->setSuraVerse(cursor->text(QStringLiteral("sura")),
-                                   cursor->text(QStringLiteral("verse")));
-        });
+        const Recordset *cursor = main->LumtexAdodc()->recordset();
+        if (cursor->hasCurrentRow())
+            main->setSuraVerse(cursor->text(QStringLiteral("sura")),
+                               cursor->text(QStringLiteral("verse")));
     }
     // A verse opened from the hits ends a topic shown, as every jump to a verse does.
-    skipOnFail([&] { main->TopicOFF(); });
-    skipOnFail([&] { main->setsql(headerJumpQuery(sura)); });
+    main->TopicOFF();
+    main->setsql(headerJumpQuery(sura));
     if (grid.showFirst)
         main->show();
-    skipOnFail([&] {
-        Recordset *cursor = main->LumtexAdodc()->recordset();
-        const qint64 position = versePosition(sura, verse);
-        if (cursor->hasCurrentRow() && wholeNumber(cursor->text(QStringLiteral("sura"))) == sura &&
-            position >= 1 && position <= cursor->recordCount())
-            cursor->setAbsolutePosition(int(position));
-    });
+    Recordset *cursor = main->LumtexAdodc()->recordset();
+    const qint64 position = versePosition(sura, verse);
+    if (cursor->hasCurrentRow() && wholeNumber(cursor->text(QStringLiteral("sura"))) == sura &&
+        position >= 1 && position <= cursor->recordCount())
+        cursor->setAbsolutePosition(int(position));
     // The sura list names the sura shown, so that its end buttons step on from it.
-    skipOnFail([&] {
-        if (sura < main->sqCh()->count()) {
-            const QSignalBlocker quiet(main->sqCh());
-            main->sqCh()->setCurrentIndex(sura);
-        }
-    });
+    if (sura < main->sqCh()->count()) {
+        const QSignalBlocker quiet(main->sqCh());
+        main->sqCh()->setCurrentIndex(sura);
+    }
     if (grid.bringToFront) {
         main->raise();
         main->activateWindow();
@@ -218,7 +211,7 @@ void HitOpeners::openTitle()
         if (!isSura(sura))
             return;
         // The sura list's own handler loads the sura from its first row.
-        skipOnFail([&] { main->navigator()->selectSuraEntry(sura); });
+        main->navigator()->selectSuraEntry(sura);
         main->raise();
         main->activateWindow();
         return;
@@ -227,14 +220,12 @@ void HitOpeners::openTitle()
     if (!rows->hasField(QStringLiteral("Appendix"))) {
         // The whole-word and ignore-special hits come without the appendix number: the
         // sura table's row gives it.
-        skipOnFail([&] {
-            if (!m_titleRow->hasConnection())
-                connectToLanguage(m_titleRow);
-            m_titleRow->setRecordSource(QStringLiteral("Select * from SuraTable where ID=") +
-                                        sqlNumber(wholeNumber(rows->text(QStringLiteral("ID")))));
-            if (m_titleRow->refresh() && m_titleRow->recordset()->hasCurrentRow())
-                appendix = m_titleRow->recordset()->value(QStringLiteral("Appendix"));
-        });
+        if (!m_titleRow->hasConnection())
+            connectToLanguage(m_titleRow);
+        m_titleRow->setRecordSource(QStringLiteral("Select * from SuraTable where ID=") +
+                                    sqlNumber(wholeNumber(rows->text(QStringLiteral("ID")))));
+        if (m_titleRow->refresh() && m_titleRow->recordset()->hasCurrentRow())
+            appendix = m_titleRow->recordset()->value(QStringLiteral("Appendix"));
     }
     if (!holdsValue(appendix)) {
         inform(QString::fromUtf16(noNotesMessage));
@@ -336,8 +327,8 @@ void HitOpeners::openAllHits(SearchText text)
     Velnora2 *main = currentMainWindow();
     if (!main)
         return;
-    skipOnFail([&] { main->TopicOFF(); });
-    skipOnFail([&] { main->setsql(hits->recordSource()); });
+    main->TopicOFF();
+    main->setsql(hits->recordSource());
     main->show();
 }
 
