@@ -2,7 +2,6 @@
 
 #include "ColourTheme.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "SpeechEngine.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
@@ -87,17 +86,13 @@ FrmEngine::FrmEngine(QWidget *parent) : QDialog(parent)
             [this](int value) { m_pitchValue->setText(QString::number(value)); });
 
     SpeechEngine &engine = speechEngine();
-    skipOnFail([&] {
-        m_voices->addItems(engine.voiceNames());
-        if (m_voices->count() > 0)
-            m_voices->setCurrentIndex(0);
-    });
-    skipOnFail([&] {
-        if (engine.isAvailable()) {
-            showValue(m_speed, m_speedValue, engine.speed());
-            showValue(m_pitch, m_pitchValue, engine.pitch());
-        }
-    });
+    m_voices->addItems(engine.voiceNames());
+    if (m_voices->count() > 0)
+        m_voices->setCurrentIndex(0);
+    if (engine.isAvailable()) {
+        showValue(m_speed, m_speedValue, engine.speed());
+        showValue(m_pitch, m_pitchValue, engine.pitch());
+    }
     backprocess(this);
 }
 

@@ -14,7 +14,6 @@
 #include "RichTextBox.h"
 #include "SettingsProblems.h"
 #include "SettingsStore.h"
-#include "SkipFailedStep.h"
 #include "SpeechEngine.h"
 #include "StudyHooks.h"
 #include "VbConvert.h"
@@ -262,52 +261,40 @@ bool Velnora2::startUp()
     m_loading = true;
     const auto loadingEnd = qScopeGuard([this] { m_loading = false; });
 
-    skipOnFail([&] {
-        if (m_prevSura.isEmpty() || m_prevVerse.isEmpty()) {
-            m_prevSura = readerSetting(ReaderKey::setSura);
-            m_prevVerse = readerSetting(ReaderKey::setVerse);
-        }
-    });
+    if (m_prevSura.isEmpty() || m_prevVerse.isEmpty()) {
+        m_prevSura = readerSetting(ReaderKey::setSura);
+        m_prevVerse = readerSetting(ReaderKey::setVerse);
+    }
     m_captionSura = 0;
     m_frontPage = 1;
-    skipOnFail([&] { getNV(); });
-    skipOnFail([&] {
-        if (readerSetting(ReaderKey::programPath).isEmpty())
-            saveReaderSetting(ReaderKey::programPath, installationFolder());
-    });
+    getNV();
+    if (readerSetting(ReaderKey::programPath).isEmpty())
+        saveReaderSetting(ReaderKey::programPath, installationFolder());
     if (!singleWindow<disform>()->doLang())
         return false;
-    skipOnFail([&] { connectToLanguageOrSay(m_adodc1); });
-    skipOnFail([&] { saySettingsProblems(); });
-    skipOnFail([&] {
-        connectToLanguage(m_checkApp);
-        m_checkApp->setRecordSource(
-            QStringLiteral("Select * from SuraTable where Appendix is not Null order by Appendix"));
-        m_checkApp->refresh();
-    });
+    connectToLanguageOrSay(m_adodc1);
+    saySettingsProblems();
+    connectToLanguage(m_checkApp);
+    m_checkApp->setRecordSource(
+        QStringLiteral("Select * from SuraTable where Appendix is not Null order by Appendix"));
+    m_checkApp->refresh();
     m_readAloudAll = false;
-    skipOnFail([&] {
-        m_tauto->setInterval(autoScrollStartInterval(readerSetting(ReaderKey::autospeed)));
-    });
-    skipOnFail([&] { fillLists(); });
-    skipOnFail([&] { m_navigator->selectSuraEntry(1); });
-    skipOnFail([&] { load(); });
+    m_tauto->setInterval(autoScrollStartInterval(readerSetting(ReaderKey::autospeed)));
+    fillLists();
+    m_navigator->selectSuraEntry(1);
+    load();
     m_topicMode = false;
     m_cascade.reset();
-    skipOnFail([&] { m_recScroll->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV))); });
-    skipOnFail([&] {
-        const QString font = readerSetting(ReaderKey::VWFont);
-        if (!font.isEmpty()) {
-            QFont listFont = m_comboApp->font();
-            listFont.setFamily(font);
-            m_comboApp->setFont(listFont);
-        }
-    });
-    skipOnFail([&] {
-        m_mnuSalat->menuAction()->setVisible(FileExists(programPath(QStringLiteral("Salat"))));
-    });
-    skipOnFail([&] { mergeStartupBackup(); });
-    skipOnFail([&] { backprocess(this); });
+    m_recScroll->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV)));
+    const QString font = readerSetting(ReaderKey::VWFont);
+    if (!font.isEmpty()) {
+        QFont listFont = m_comboApp->font();
+        listFont.setFamily(font);
+        m_comboApp->setFont(listFont);
+    }
+    m_mnuSalat->menuAction()->setVisible(FileExists(programPath(QStringLiteral("Salat"))));
+    mergeStartupBackup();
+    backprocess(this);
     return true;
 }
 
@@ -379,32 +366,28 @@ void Velnora2::showFirstTime()
 
 void Velnora2::load()
 {
-    skipOnFail([&] { initialize(); });
+    initialize();
     if (m_mainQuery.isEmpty())
         m_mainQuery = QStringLiteral("Select * from Lumtex order by Sura, Verse");
-    skipOnFail([&] {
-        connectToLanguage(m_lumtexAdodc);
-        m_lumtexAdodc->setRecordSource(m_mainQuery);
-        refreshOrSay(m_lumtexAdodc);
-    });
+    connectToLanguage(m_lumtexAdodc);
+    m_lumtexAdodc->setRecordSource(m_mainQuery);
+    refreshOrSay(m_lumtexAdodc);
     // The hit list keeps the rows of the last search while the window moves between suras.
-    skipOnFail([&] {
-        if (!m_lumtexextra->hasConnection())
-            connectToLanguage(m_lumtexextra);
-    });
-    skipOnFail([&] {
+    if (!m_lumtexextra->hasConnection())
+        connectToLanguage(m_lumtexextra);
+    {
         const Recordset *rows = m_lumtexAdodc->recordset();
         const QSignalBlocker quiet(m_recScroll);
         m_recScroll->setMaximum(std::max(1, rows->recordCount()));
         m_recScroll->setValue(rows->absolutePosition());
-    });
-    skipOnFail([&] { m_cursor->basicdetails(); });
+    }
+    m_cursor->basicdetails();
 }
 
 void Velnora2::initialize()
 {
     for (DataControl *control : {m_tAdodc, m_tempAdodc, m_iAdodc, m_aAdodc})
-        skipOnFail([&] { connectToLanguage(control); });
+        connectToLanguage(control);
 }
 
 void Velnora2::getNV()

@@ -5,7 +5,6 @@
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "VbTimer.h"
 #include "Velnora2.h"
 #include "Velnora2Navigator.h"
@@ -46,11 +45,9 @@ void Velnora2AutoScroll::setButtonOn(bool on)
 
 void Velnora2AutoScroll::SetAuto()
 {
-    int period = 0;
-    skipOnFail([&] {
-        period = autoScrollPeriod(readerSetting(ReaderKey::autospeed),
-                                  m_window->Msg2()->text().size(), m_window->Msg()->text().size());
-    });
+    const int period =
+        autoScrollPeriod(readerSetting(ReaderKey::autospeed), m_window->Msg2()->text().size(),
+                         m_window->Msg()->text().size());
     VbTimer *timer = m_window->tauto();
     timer->setEnabled(false);
     timer->setInterval(period);

@@ -3,7 +3,6 @@
 #include "DataControl.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "SuraCaption.h"
 #include "VbConvert.h"
@@ -37,28 +36,23 @@ void Velnora2Cursor::moveComplete()
     const Recordset *rows = m_window->verseRows();
     if (!rows->hasCurrentRow())
         return;
-    skipOnFail([&] {
-        const int sura = wholePart<int>(vbVal(rows->text(QStringLiteral("sura"))));
-        if (sura != m_window->captionSura()) {
-            basicdetails();
-            m_window->setCaptionSura(sura);
-        }
-    });
-    skipOnFail([&] {
+    const int sura = wholePart<int>(vbVal(rows->text(QStringLiteral("sura"))));
+    if (sura != m_window->captionSura()) {
+        basicdetails();
+        m_window->setCaptionSura(sura);
+    }
+    {
         const QSignalBlocker quiet(m_window->RecScroll());
         if (m_window->RecScroll()->maximum() < rows->recordCount())
             m_window->RecScroll()->setMaximum(rows->recordCount());
         m_window->RecScroll()->setValue(rows->absolutePosition());
-    });
-    skipOnFail([&] { setCounters(m_window, rows); });
-    skipOnFail([&] {
-        // Topic rows carry no note; the button then keeps its colour.
-        if (!rows->hasField(QStringLiteral("YourNotes")))
-            return;
+    }
+    setCounters(m_window, rows);
+    // Topic rows carry no note; the button then keeps its colour.
+    if (rows->hasField(QStringLiteral("YourNotes")))
         setNotesButtonColour(m_window, !rows->text(QStringLiteral("YourNotes")).isEmpty());
-    });
-    skipOnFail([&] { topicLabel(rows); });
-    skipOnFail([&] { m_window->navigator()->refreshEndButtons(); });
+    topicLabel(rows);
+    m_window->navigator()->refreshEndButtons();
 }
 
 void Velnora2Cursor::topicLabel(const Recordset *rows)
@@ -87,36 +81,27 @@ void Velnora2Cursor::basicdetails()
     const qint64 sura = wholePart<qint64>(vbVal(rows->text(QStringLiteral("sura"))));
     DataControl *details = m_window->IAdodc();
     QString caption = m_window->windowTitle();
-    skipOnFail([&] {
-        details->setRecordSource(QStringLiteral("Select * from SuraTable where ChOrder=") +
-                                 sqlNumber(sura));
-        if (details->refresh() && details->recordset()->hasCurrentRow()) {
-            const Recordset *row = details->recordset();
-            caption = suraCaptionHead(
-                wholePart<qint64>(vbVal(row->text(QStringLiteral("ChOrder")))),
-                row->text(QStringLiteral("Title")), row->text(QStringLiteral("RVOrder")));
-        }
-    });
-    skipOnFail([&] {
-        details->setRecordSource(QStringLiteral("Select * from IntSuras where sura=") +
-                                 sqlNumber(sura));
-        if (details->refresh() && details->recordset()->recordCount() > 0)
-            caption += QString::fromUtf16(initialedCaptionSuffix);
-    });
-    skipOnFail([&] {
-        details->setRecordSource(QStringLiteral("Select * from Lumtex where sura=") +
-                                 sqlNumber(sura));
-        if (!details->refresh())
-            return;
+    details->setRecordSource(QStringLiteral("Select * from SuraTable where ChOrder=") +
+                             sqlNumber(sura));
+    if (details->refresh() && details->recordset()->hasCurrentRow()) {
+        const Recordset *row = details->recordset();
+        caption = suraCaptionHead(wholePart<qint64>(vbVal(row->text(QStringLiteral("ChOrder")))),
+                                  row->text(QStringLiteral("Title")),
+                                  row->text(QStringLiteral("RVOrder")));
+    }
+    details->setRecordSource(QStringLiteral("Select * from IntSuras where sura=") +
+                             sqlNumber(sura));
+    if (details->refresh() && details->recordset()->recordCount() > 0)
+        caption += QString::fromUtf16(initialedCaptionSuffix);
+    details->setRecordSource(QStringLiteral("Select * from Lumtex where sura=") + sqlNumber(sura));
+    if (details->refresh() && details->recordset()->hasCurrentRow()) {
         const Recordset *suraRows = details->recordset();
-        if (!suraRows->hasCurrentRow())
-            return;
         const int firstSura = wholePart<int>(vbVal(suraRows->text(QStringLiteral("sura"))));
         caption += verseCountCaptionSuffix(countVerses(firstSura, suraRows->recordCount()));
         const QString txtNV = readerSetting(ReaderKey::txtNV);
         if (txtNV.isEmpty() || vbVal(txtNV) == 0)
             setCounters(m_window, suraRows);
-    });
+    }
     m_window->setWindowTitle(caption);
 }
 

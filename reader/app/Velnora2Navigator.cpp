@@ -9,7 +9,6 @@
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "VbConvert.h"
 #include "Velnora2.h"
@@ -149,7 +148,7 @@ void Velnora2Navigator::sqChClick()
     const int sura = suraNumberOfEntry(list->currentText());
     m_window->setMainQuery(QStringLiteral("Select * from Lumtex where Sura=") + sqlNumber(sura) +
                            QStringLiteral(" order by Verse"));
-    skipOnFail([&] { m_window->load(); });
+    m_window->load();
     m_window->TopicOFF();
     // Topic mode is over now, so the end buttons follow the freshly loaded rows.
     refreshEndButtons();
@@ -281,7 +280,7 @@ bool Velnora2Navigator::windowKey(QKeyEvent *event)
 bool Velnora2Navigator::paneKey(QKeyEvent *event)
 {
     QScrollBar *bar = m_window->RecScroll();
-    skipOnFail([&] { bar->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV))); });
+    bar->setPageStep(scrollPageStep(readerSetting(ReaderKey::txtNV)));
 
     const Recordset *rows = m_window->verseRows();
     PagerState state;

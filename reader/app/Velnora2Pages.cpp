@@ -8,7 +8,6 @@
 #include "LanguageConnection.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "frmBrowser.h"
@@ -75,17 +74,15 @@ bool Velnora2Pages::eventFilter(QObject *watched, QEvent *event)
 PageCheck Velnora2Pages::pageSizeCheck(const QString &path, const QString &query)
 {
     std::optional<qint64> id;
-    skipOnFail([&] {
-        DataControl *check = m_window->checkApp();
-        check->setRecordSource(query);
-        if (!check->refresh() || !check->recordset()->hasCurrentRow())
-            return;
+    DataControl *check = m_window->checkApp();
+    check->setRecordSource(query);
+    if (check->refresh() && check->recordset()->hasCurrentRow()) {
         const QVariant value = check->recordset()->value(QStringLiteral("ID"));
         bool ok = false;
         const qint64 n = value.toLongLong(&ok);
         if (!value.isNull() && ok)
             id = n;
-    });
+    }
     return checkPageFile(path, id);
 }
 
@@ -124,10 +121,8 @@ void Velnora2Pages::showFrontMatter()
 void Velnora2Pages::mnuProcClick()
 {
     frmViewer *viewer = singleWindow<frmViewer>();
-    skipOnFail([&] {
-        viewer->loadfileprotected2(languagePagePath(frontMatterPageName(m_window->frontPage())),
-                                   QString());
-    });
+    viewer->loadfileprotected2(languagePagePath(frontMatterPageName(m_window->frontPage())),
+                               QString());
     if (m_window->frontPage() == 1)
         viewer->ResetPage();
     m_window->setFrontPage(1);
@@ -157,33 +152,25 @@ void Velnora2Pages::showGlossIndex(bool index)
     const QString title = index ? QStringLiteral("Index") : glossaryTitle(language);
     frmViewer *viewer = singleWindow<frmViewer>();
     DataControl *rows = viewer->Adodc1();
-    skipOnFail([&] {
-        rows->clearConnection();
-        connectToLanguage(rows);
-    });
-    skipOnFail([&] {
-        rows->setRecordSource(glossIndexQuery(title));
-        rows->refresh();
-    });
+    rows->clearConnection();
+    connectToLanguage(rows);
+    rows->setRecordSource(glossIndexQuery(title));
+    rows->refresh();
 
     RichTextBox *box = viewer->rtf();
-    skipOnFail([&] {
-        box->setText(QString());
-        box->setSelAlignment(Qt::AlignHCenter);
-        box->setSelBold(true);
-        box->setSelText(title + QStringLiteral("\r\n\r\n"));
-        box->setSelBold(false);
-        box->setSelAlignment(Qt::AlignLeft);
-    });
-    skipOnFail([&] {
-        // One insertion for all rows: the index has thousands.
-        QString text;
-        Recordset *set = rows->recordset();
-        for (bool row = set->moveFirst(); row && set->hasCurrentRow(); row = set->moveNext())
-            text += set->text(QStringLiteral("Content")) + QStringLiteral("\r\n");
-        if (!text.isEmpty())
-            box->setSelText(text);
-    });
+    box->setText(QString());
+    box->setSelAlignment(Qt::AlignHCenter);
+    box->setSelBold(true);
+    box->setSelText(title + QStringLiteral("\r\n\r\n"));
+    box->setSelBold(false);
+    box->setSelAlignment(Qt::AlignLeft);
+    // One insertion for all rows: the index has thousands.
+    QString text;
+    Recordset *set = rows->recordset();
+    for (bool row = set->moveFirst(); row && set->hasCurrentRow(); row = set->moveNext())
+        text += set->text(QStringLiteral("Content")) + QStringLiteral("\r\n");
+    if (!text.isEmpty())
+        box->setSelText(text);
     box->setSelStart(0);
 
     Velnora2 *owner = currentMainWindow();

@@ -8,7 +8,6 @@
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "ScopeGuards.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "SuraCaption.h"
 #include "VbConvert.h"
@@ -92,17 +91,12 @@ void Velnora2Renderer::render()
     {
         const UpdateSuspender still(pane);
         const QSignalBlocker quiet(pane);
-        skipOnFail([&] {
-            const VerseFormatOptions options = readVerseFormatOptions();
-            const bool multiVerse = m_window->multiVerseMode();
-            QList<StoredVerse> verses;
-            skipOnFail([&] { verses = pageVerses(multiVerse); });
-            renderVersePage(pane->document(), verses, options, multiVerse, m_hooks.emphasizeBlock);
-        });
-        skipOnFail([&] {
-            if (m_hooks.highlightPane)
-                m_hooks.highlightPane();
-        });
+        const VerseFormatOptions options = readVerseFormatOptions();
+        const bool multiVerse = m_window->multiVerseMode();
+        const QList<StoredVerse> verses = pageVerses(multiVerse);
+        renderVersePage(pane->document(), verses, options, multiVerse, m_hooks.emphasizeBlock);
+        if (m_hooks.highlightPane)
+            m_hooks.highlightPane();
     }
     m_selStart->setEnabled(false);
     m_selStart->setEnabled(true);
@@ -111,25 +105,19 @@ void Velnora2Renderer::render()
 
 void Velnora2Renderer::turnHighlightMatchesOn()
 {
-    skipOnFail([&] {
-        if (m_hooks.tickHighlightMatches)
-            m_hooks.tickHighlightMatches();
-    });
-    skipOnFail([&] { saveReaderSetting(ReaderKey::highlightMatches, QStringLiteral("1")); });
+    if (m_hooks.tickHighlightMatches)
+        m_hooks.tickHighlightMatches();
+    saveReaderSetting(ReaderKey::highlightMatches, QStringLiteral("1"));
 }
 
 void Velnora2Renderer::paneChanged()
 {
-    skipOnFail([&] {
-        if (m_hooks.speak && m_window->readAloudAll() &&
-            FileExists(installationPath(QStringLiteral("rdd"))))
-            m_hooks.speak(m_window->Msg2()->toPlainText().toLower());
-    });
-    skipOnFail([&] { footnoteProbe(); });
-    skipOnFail([&] {
-        if (m_hooks.rearmAutoScroll && m_window->tauto()->isEnabled())
-            m_hooks.rearmAutoScroll();
-    });
+    if (m_hooks.speak && m_window->readAloudAll() &&
+        FileExists(installationPath(QStringLiteral("rdd"))))
+        m_hooks.speak(m_window->Msg2()->toPlainText().toLower());
+    footnoteProbe();
+    if (m_hooks.rearmAutoScroll && m_window->tauto()->isEnabled())
+        m_hooks.rearmAutoScroll();
 }
 
 void Velnora2Renderer::footnoteProbe()

@@ -11,7 +11,6 @@
 #include "MainWindowSearch.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "VbConvert.h"
 #include "Velnora2Navigator.h"
 #include "WindowRegistry.h"
@@ -64,10 +63,10 @@ bool Velnora2::showVerse(const VerseRef &verse, ShowVerseOptions options)
     const bool suraQuery = options.testFlag(ShowVerseOption::SuraQuery);
     if (suraQuery) {
         TopicOFF();
-        skipOnFail([&] { setsql(headerJumpQuery(verse.sura)); });
+        setsql(headerJumpQuery(verse.sura));
     } else {
         // The sura list's click rule leaves topic mode once the sura is loaded.
-        skipOnFail([&] { m_navigator->selectSuraEntry(verse.sura); });
+        m_navigator->selectSuraEntry(verse.sura);
     }
     if (options.testFlag(ShowVerseOption::ShowWindow))
         show();
@@ -105,11 +104,9 @@ void goToHit(DataControl *hits)
 
 void Velnora2::setSQL2(const QString &sql)
 {
-    skipOnFail([&] {
-        connectToLanguage(m_lumtexextra);
-        m_lumtexextra->setRecordSource(sql);
-        m_lumtexextra->refresh();
-    });
+    connectToLanguage(m_lumtexextra);
+    m_lumtexextra->setRecordSource(sql);
+    m_lumtexextra->refresh();
     goToHit(m_lumtexextra);
 }
 

@@ -5,7 +5,6 @@
 #include "DialogService.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "ToolWindowFrame.h"
 #include "TopicRules.h"
 #include "TopicStore.h"
@@ -135,7 +134,7 @@ void Velnora2Topics::insertVerseIntoTopic()
         return;
     case TopicChange::Done:
         tell(m_window, QStringLiteral("Verse Successfully added to the Topic"));
-        skipOnFail([&] { m_window->cursor()->topicLabel(rows); });
+        m_window->cursor()->topicLabel(rows);
         return;
     case TopicChange::VerseNotInTopic:
     case TopicChange::Failed:

@@ -5,7 +5,6 @@
 #include "FrmEngine.h"
 #include "InstallationFolder.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "SpeechEngine.h"
 #include "Velnora2.h"
 #include "Velnora2Renderer.h"
@@ -59,8 +58,8 @@ void tellVoiceFailure(const QString &why)
 void Velnora2Voice::speakAnew(const QString &text)
 {
     SpeechEngine &engine = speechEngine();
-    skipOnFail([&] { engine.stop(); });
-    skipOnFail([&] { engine.speak(text.toLower(), tellVoiceFailure); });
+    engine.stop();
+    engine.speak(text.toLower(), tellVoiceFailure);
 }
 
 bool Velnora2Voice::ready()

@@ -14,7 +14,6 @@
 #include "MainWindowRules.h"
 #include "ReadableText.h"
 #include "ReaderSettings.h"
-#include "SkipFailedStep.h"
 #include "VbConvert.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
@@ -263,51 +262,37 @@ void disform::buildControls()
 
 void disform::load()
 {
-    skipOnFail([&] { m_languageInUse = storedLanguageOrEnglish(); });
-    skipOnFail([&] {
-        m_subSize->setCurrentText(readerSetting(ReaderKey::subSize));
-        m_vwSize->setCurrentText(readerSetting(ReaderKey::VWSize));
-        m_fnSize->setCurrentText(readerSetting(ReaderKey::FNSize));
-        m_ynSize->setCurrentText(readerSetting(ReaderKey::YNSize));
-        m_vwFont->setCurrentText(readerSetting(ReaderKey::VWFont));
-    });
-    skipOnFail([&] { checkFromInteger(m_dispFN, ReaderKey::dispFN); });
-    skipOnFail([&] {
-        m_txtBack->setText(readerSetting(ReaderKey::txtBack));
-        m_txtButtons->setText(readerSetting(ReaderKey::txtButtons));
-        showColour(m_cmdBack, m_txtBack->text(), defaultBackground);
-        showColour(m_cmdButtons, m_txtButtons->text(), defaultButtons);
-    });
-    skipOnFail([&] {
-        m_txtNV->setText(readerSetting(ReaderKey::txtNV));
-        m_txtSpaces->setText(readerSetting(ReaderKey::numspaces));
-        m_txtFspaces->setText(readerSetting(ReaderKey::txtFSpaces));
-    });
+    m_languageInUse = storedLanguageOrEnglish();
+    m_subSize->setCurrentText(readerSetting(ReaderKey::subSize));
+    m_vwSize->setCurrentText(readerSetting(ReaderKey::VWSize));
+    m_fnSize->setCurrentText(readerSetting(ReaderKey::FNSize));
+    m_ynSize->setCurrentText(readerSetting(ReaderKey::YNSize));
+    m_vwFont->setCurrentText(readerSetting(ReaderKey::VWFont));
+    checkFromInteger(m_dispFN, ReaderKey::dispFN);
+    m_txtBack->setText(readerSetting(ReaderKey::txtBack));
+    m_txtButtons->setText(readerSetting(ReaderKey::txtButtons));
+    showColour(m_cmdBack, m_txtBack->text(), defaultBackground);
+    showColour(m_cmdButtons, m_txtButtons->text(), defaultButtons);
+    m_txtNV->setText(readerSetting(ReaderKey::txtNV));
+    m_txtSpaces->setText(readerSetting(ReaderKey::numspaces));
+    m_txtFspaces->setText(readerSetting(ReaderKey::txtFSpaces));
     // The list is filled before its text is set, so that no entry replaces the text.
-    skipOnFail([&] { m_cmbLang->addItems(installedLanguages()); });
-    skipOnFail([&] { m_cmbLang->setCurrentText(storedLanguageOrEnglish()); });
-    skipOnFail([&] {
-        bool readable = false;
-        const bool enabled = vbTruth(readerSetting(ReaderKey::frmHVW), &readable);
-        (enabled || !readable ? m_opHL0 : m_opHL1)->setChecked(true);
-    });
-    skipOnFail([&] { m_opHM1->setChecked(trueOrUnreadable(ReaderKey::frmHU)); });
-    skipOnFail([&] { m_opHM0->setChecked(trueOrUnreadable(ReaderKey::opHM0)); });
-    skipOnFail([&] {
-        m_disAboutus->setChecked(readerSetting(ReaderKey::aboutUsStartup) == QLatin1String("no"));
-        m_disTOC->setChecked(readerSetting(ReaderKey::TableOfContents) == QLatin1String("No"));
-    });
-    skipOnFail([&] {
-        checkFromInteger(m_seekrefuge, ReaderKey::seekrefuge);
-        checkFromInteger(m_checkSb1Line, ReaderKey::checkSb1Line);
-    });
-    skipOnFail([&] {
-        if (!m_cboWord->selectNamed(readerSetting(ReaderKey::frmHUcolor)))
-            m_cboWord->selectNamed(QStringLiteral("Yellow"));
-    });
+    m_cmbLang->addItems(installedLanguages());
+    m_cmbLang->setCurrentText(storedLanguageOrEnglish());
+    bool readable = false;
+    const bool enabled = vbTruth(readerSetting(ReaderKey::frmHVW), &readable);
+    (enabled || !readable ? m_opHL0 : m_opHL1)->setChecked(true);
+    m_opHM1->setChecked(trueOrUnreadable(ReaderKey::frmHU));
+    m_opHM0->setChecked(trueOrUnreadable(ReaderKey::opHM0));
+    m_disAboutus->setChecked(readerSetting(ReaderKey::aboutUsStartup) == QLatin1String("no"));
+    m_disTOC->setChecked(readerSetting(ReaderKey::TableOfContents) == QLatin1String("No"));
+    checkFromInteger(m_seekrefuge, ReaderKey::seekrefuge);
+    checkFromInteger(m_checkSb1Line, ReaderKey::checkSb1Line);
+    if (!m_cboWord->selectNamed(readerSetting(ReaderKey::frmHUcolor)))
+        m_cboWord->selectNamed(QStringLiteral("Yellow"));
     showHighlightChoice();
     publish();
-    skipOnFail([&] { bodyprocess(); });
+    bodyprocess();
 }
 
 void disform::publish()
@@ -357,70 +342,56 @@ void disform::showFor(QWidget *mainWindow)
 void disform::Apply()
 {
     Velnora2 *window = currentMainWindow();
-    skipOnFail([&] { m_vwSize->setCurrentText(m_subSize->currentText()); });
-    skipOnFail([&] {
-        // Only a listed database can be used; anything else keeps the language in use.
-        const QStringList installed = installedLanguages();
-        const QString typed = m_cmbLang->currentText();
-        if (const auto language = installedLanguageNamed(installed, typed)) {
-            m_cmbLang->setCurrentText(*language);
-            return;
-        }
+    m_vwSize->setCurrentText(m_subSize->currentText());
+    // Only a listed database can be used; anything else keeps the language in use.
+    const QStringList installed = installedLanguages();
+    const QString typed = m_cmbLang->currentText();
+    if (const auto language = installedLanguageNamed(installed, typed)) {
+        m_cmbLang->setCurrentText(*language);
+    } else {
         const QString kept = installedLanguageNamed(installed, m_languageInUse).value_or(kEnglish);
         m_cmbLang->setCurrentText(kept);
         dialogs().exclamation(QStringLiteral("There is no language database named \"") + typed +
                                   QStringLiteral("\". The language stays ") + kept +
                                   QStringLiteral("."),
                               QString(), this);
-    });
-    skipOnFail([&] { m_txtNV->setText(appliedVersesPerPage(m_txtNV->text())); });
-    skipOnFail([&] {
-        saveReaderSetting(ReaderKey::subSize, m_subSize->currentText());
-        saveReaderSetting(ReaderKey::VWSize, m_vwSize->currentText());
-        saveReaderSetting(ReaderKey::FNSize, m_fnSize->currentText());
-        saveReaderSetting(ReaderKey::YNSize, m_ynSize->currentText());
-        saveReaderSetting(ReaderKey::VWFont, m_vwFont->currentText());
-        saveReaderSetting(ReaderKey::dispFN, checkText(m_dispFN));
-        saveReaderSetting(ReaderKey::txtNV, m_txtNV->text());
-    });
-    skipOnFail([&] {
-        if (window)
-            window->RecScroll()->setPageStep(scrollPageStep(m_txtNV->text()));
-    });
-    skipOnFail([&] {
-        saveReaderSetting(ReaderKey::cmbLang, m_cmbLang->currentText());
-        saveReaderSetting(ReaderKey::txtBack, m_txtBack->text());
-        saveReaderSetting(ReaderKey::txtButtons, m_txtButtons->text());
-        saveReaderSetting(ReaderKey::numspaces, m_txtSpaces->text());
-        saveReaderSetting(ReaderKey::txtFSpaces, m_txtFspaces->text());
-        saveReaderSetting(ReaderKey::frmHVW,
-                          m_opHL0->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-        saveReaderSetting(ReaderKey::frmHU, checkText(m_opHM1));
-        saveReaderSetting(ReaderKey::opHM0, checkText(m_opHM0));
-        saveReaderSetting(ReaderKey::frmHUcolor, m_cboWord->currentText());
-        saveReaderSetting(ReaderKey::checkSb1Line, checkText(m_checkSb1Line));
-        saveReaderSetting(ReaderKey::seekrefuge, checkText(m_seekrefuge));
-    });
+    }
+    m_txtNV->setText(appliedVersesPerPage(m_txtNV->text()));
+    saveReaderSetting(ReaderKey::subSize, m_subSize->currentText());
+    saveReaderSetting(ReaderKey::VWSize, m_vwSize->currentText());
+    saveReaderSetting(ReaderKey::FNSize, m_fnSize->currentText());
+    saveReaderSetting(ReaderKey::YNSize, m_ynSize->currentText());
+    saveReaderSetting(ReaderKey::VWFont, m_vwFont->currentText());
+    saveReaderSetting(ReaderKey::dispFN, checkText(m_dispFN));
+    saveReaderSetting(ReaderKey::txtNV, m_txtNV->text());
+    if (window)
+        window->RecScroll()->setPageStep(scrollPageStep(m_txtNV->text()));
+    saveReaderSetting(ReaderKey::cmbLang, m_cmbLang->currentText());
+    saveReaderSetting(ReaderKey::txtBack, m_txtBack->text());
+    saveReaderSetting(ReaderKey::txtButtons, m_txtButtons->text());
+    saveReaderSetting(ReaderKey::numspaces, m_txtSpaces->text());
+    saveReaderSetting(ReaderKey::txtFSpaces, m_txtFspaces->text());
+    saveReaderSetting(ReaderKey::frmHVW,
+                      m_opHL0->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    saveReaderSetting(ReaderKey::frmHU, checkText(m_opHM1));
+    saveReaderSetting(ReaderKey::opHM0, checkText(m_opHM0));
+    saveReaderSetting(ReaderKey::frmHUcolor, m_cboWord->currentText());
+    saveReaderSetting(ReaderKey::checkSb1Line, checkText(m_checkSb1Line));
+    saveReaderSetting(ReaderKey::seekrefuge, checkText(m_seekrefuge));
     publish();
-    skipOnFail([&] {
-        if (!window)
-            return;
+    if (window) {
         // The verses per page first, so that the pane shows the new number at once.
         window->getNV();
         window->refreshVerseRows();
-    });
-    skipOnFail([&] { bodyprocess(); });
-    skipOnFail([&] {
-        if (m_cmbLang->currentText() != m_languageInUse)
-            ReloadLanguage();
-    });
-    skipOnFail([&] { m_languageInUse = storedLanguageOrEnglish(); });
-    skipOnFail([&] {
-        saveReaderSetting(ReaderKey::aboutUsStartup,
-                          m_disAboutus->isChecked() ? QStringLiteral("no") : QStringLiteral("yes"));
-        saveReaderSetting(ReaderKey::TableOfContents,
-                          m_disTOC->isChecked() ? QStringLiteral("No") : QStringLiteral("Yes"));
-    });
+    }
+    bodyprocess();
+    if (m_cmbLang->currentText() != m_languageInUse)
+        ReloadLanguage();
+    m_languageInUse = storedLanguageOrEnglish();
+    saveReaderSetting(ReaderKey::aboutUsStartup,
+                      m_disAboutus->isChecked() ? QStringLiteral("no") : QStringLiteral("yes"));
+    saveReaderSetting(ReaderKey::TableOfContents,
+                      m_disTOC->isChecked() ? QStringLiteral("No") : QStringLiteral("Yes"));
 }
 
 void disform::ok()

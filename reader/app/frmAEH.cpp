@@ -2,7 +2,6 @@
 
 #include "ColourTheme.h"
 #include "DesignLook.h"
-#include "SkipFailedStep.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
 #include "Velnora2Renderer.h"
@@ -91,11 +90,11 @@ void frmAEH::ok()
         hide();
         return;
     }
-    skipOnFail([&] { window->renderer()->turnHighlightMatchesOn(); });
-    skipOnFail([&] { window->changeQSearch(); });
-    skipOnFail([&] { window->setfrmAEHon(); });
+    window->renderer()->turnHighlightMatchesOn();
+    window->changeQSearch();
+    window->setfrmAEHon();
     hide();
-    skipOnFail([&] { window->renderer()->render(); });
+    window->renderer()->render();
     window->activateWindow();
 }
 

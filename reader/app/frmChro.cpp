@@ -4,7 +4,6 @@
 #include "LanguageConnection.h"
 #include "Recordset.h"
 #include "RevelationOrder.h"
-#include "SkipFailedStep.h"
 #include "TwipScale.h"
 #include "VbConvert.h"
 #include "Velnora2.h"
@@ -83,19 +82,17 @@ frmChro::frmChro(QWidget *parent) : QDialog(parent)
 void frmChro::fill()
 {
     QList<QPair<int, int>> pairs;
-    skipOnFail([&] {
-        DataControl suras;
-        connectToLanguage(&suras);
-        suras.setRecordSource(QStringLiteral(
-            "Select ChOrder, RvOrder from SuraTable where ChOrder between 1 and 114 and RvOrder "
-            "between 1 and 114 order by RvOrder"));
-        if (!suras.refresh())
-            return;
+    DataControl suras;
+    connectToLanguage(&suras);
+    suras.setRecordSource(QStringLiteral(
+        "Select ChOrder, RvOrder from SuraTable where ChOrder between 1 and 114 and RvOrder "
+        "between 1 and 114 order by RvOrder"));
+    if (suras.refresh()) {
         Recordset *rows = suras.recordset();
         for (bool row = rows->moveFirst(); row && rows->hasCurrentRow(); row = rows->moveNext())
             pairs.append({int(vbVal(rows->text(QStringLiteral("RvOrder")))),
                           int(vbVal(rows->text(QStringLiteral("ChOrder"))))});
-    });
+    }
     // Without the database's order the chart shows its fixed entries.
     if (pairs.isEmpty())
         pairs = fixedRevelationPairs();

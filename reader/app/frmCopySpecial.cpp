@@ -4,7 +4,6 @@
 #include "ColourTheme.h"
 #include "CopySpecialOptions.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 
@@ -159,13 +158,11 @@ void frmCopySpecial::copyFormatted()
 
 void frmCopySpecial::ok()
 {
-    skipOnFail([&] { storeOptions(); });
-    skipOnFail([&] {
-        if (m_opFT->isChecked())
-            copyFormatted();
-        else
-            clipboard().setText(m_rtf->text());
-    });
+    storeOptions();
+    if (m_opFT->isChecked())
+        copyFormatted();
+    else
+        clipboard().setText(m_rtf->text());
     unload();
 }
 

@@ -7,7 +7,6 @@
 #include "HeaderListRules.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "ToolWindowFrame.h"
 #include "VbConvert.h"
@@ -81,11 +80,9 @@ void frmHeaders::getType(const QString &kind)
     if (!list)
         return;
     // Each list is read from the language the display settings apply now.
-    skipOnFail([&] { connectToLanguage(m_adodc1); });
-    skipOnFail([&] {
-        m_adodc1->setRecordSource(list->query);
-        m_adodc1->refresh();
-    });
+    connectToLanguage(m_adodc1);
+    m_adodc1->setRecordSource(list->query);
+    m_adodc1->refresh();
     setWindowTitle(list->caption);
     DataGrid *shown = list->grid == HeaderListGrid::Subtitles   ? m_hdGrid
                       : list->grid == HeaderListGrid::Footnotes ? m_fdGrid
@@ -123,26 +120,24 @@ namespace {
 void showSuraList(Velnora2 *window, const QString &kind)
 {
     frmHeaders *lists = singleWindow<frmHeaders>();
-    skipOnFail([&] {
-        const std::optional<VerseRef> verse = window->currentVerse();
-        const int sura = verse ? verse->sura : 0;
-        DataControl details;
-        details.setDatabase(window->languageDatabase());
-        details.setRecordSource(QStringLiteral("Select * from SuraTable where chOrder=") +
-                                sqlNumber(sura));
-        QString title;
-        if (details.refresh() && details.recordset()->hasCurrentRow())
-            title = details.recordset()->text(QStringLiteral("Title"));
-        lists->getSN(qint16(sura), title);
-    });
-    skipOnFail([&] { lists->getType(kind); });
+    const std::optional<VerseRef> verse = window->currentVerse();
+    const int sura = verse ? verse->sura : 0;
+    DataControl details;
+    details.setDatabase(window->languageDatabase());
+    details.setRecordSource(QStringLiteral("Select * from SuraTable where chOrder=") +
+                            sqlNumber(sura));
+    QString title;
+    if (details.refresh() && details.recordset()->hasCurrentRow())
+        title = details.recordset()->text(QStringLiteral("Title"));
+    lists->getSN(qint16(sura), title);
+    lists->getType(kind);
     showCentredOn(lists, window);
 }
 
 void showWholeList(Velnora2 *window, const QString &kind)
 {
     frmHeaders *lists = singleWindow<frmHeaders>();
-    skipOnFail([&] { lists->getType(kind); });
+    lists->getType(kind);
     showCentredOn(lists, window);
 }
 

@@ -7,7 +7,6 @@
 #include "DialogService.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "ToolWindowFrame.h"
 #include "TopicRules.h"
 #include "Velnora2.h"
@@ -82,10 +81,8 @@ frmIndexVerses::frmIndexVerses(QWidget *parent) : QDialog(parent)
 
 void frmIndexVerses::loadList()
 {
-    skipOnFail([&] {
-        connectToLanguage(m_adodc1);
-        connectToLanguage(m_adodc2);
-    });
+    connectToLanguage(m_adodc1);
+    connectToLanguage(m_adodc2);
     m_adodc1->setRecordSource(indexListQuery());
     m_adodc1->refresh();
     m_grid->setFocus();
@@ -122,7 +119,7 @@ void frmIndexVerses::openTitle()
     }
     if (!window)
         return;
-    skipOnFail([&] { window->topics()->showCollection(*query, title, true); });
+    window->topics()->showCollection(*query, title, true);
     hideToMainWindow(this);
 }
 

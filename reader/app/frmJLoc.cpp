@@ -7,7 +7,6 @@
 #include "GoToSelectedVerse.h"
 #include "JumpRules.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "TwipScale.h"
 #include "VbConvert.h"
@@ -128,10 +127,8 @@ void frmJLoc::suraTextChanged()
         m_label3->clear();
         return;
     }
-    skipOnFail([&] {
-        if (const auto rows = countSuraRows(currentMainWindow(), qint64(n)))
-            m_label3->setText(verseCountLabel(int(n), *rows));
-    });
+    if (const auto rows = countSuraRows(currentMainWindow(), qint64(n)))
+        m_label3->setText(verseCountLabel(int(n), *rows));
 }
 
 void frmJLoc::GoToVerse()

@@ -6,7 +6,6 @@
 #include "LanguageConnection.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "TwipScale.h"
 #include "VbConvert.h"
 #include "Velnora2.h"
@@ -64,23 +63,17 @@ frmTOC::frmTOC(QWidget *parent) : QDialog(parent)
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->hide();
 
-    skipOnFail([&] {
-        connectToLanguage(m_adodc1);
-        m_adodc1->setRecordSource(QStringLiteral("Select * from TableofContents order by MID"));
-        m_adodc1->refresh();
-    });
-    skipOnFail([&] {
-        m_check1->setChecked(readerSetting(ReaderKey::TableOfContents) != QLatin1String("No"));
-    });
+    connectToLanguage(m_adodc1);
+    m_adodc1->setRecordSource(QStringLiteral("Select * from TableofContents order by MID"));
+    m_adodc1->refresh();
+    m_check1->setChecked(readerSetting(ReaderKey::TableOfContents) != QLatin1String("No"));
     backprocess(this);
 }
 
 frmTOC::~frmTOC()
 {
-    skipOnFail([&] {
-        saveReaderSetting(ReaderKey::TableOfContents,
-                          m_check1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
-    });
+    saveReaderSetting(ReaderKey::TableOfContents,
+                      m_check1->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"));
     focusCurrentMainWindow();
 }
 

@@ -8,7 +8,6 @@
 #include "DialogService.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "StartupRules.h"
 #include "ToolWindowFrame.h"
 #include "TopicRules.h"
@@ -80,10 +79,8 @@ void frmVTopic::TopicManage()
         return;
     }
     showCentredOn(this, window);
-    skipOnFail([&] {
-        connectToLanguage(m_tAdodc);
-        connectToLanguage(m_adodc1);
-    });
+    connectToLanguage(m_tAdodc);
+    connectToLanguage(m_adodc1);
     m_tAdodc->setRecordSource(topicListQuery());
     m_tAdodc->refresh();
     m_grid->setFocus();
@@ -115,7 +112,7 @@ void frmVTopic::openTopic()
     }
     if (!window)
         return;
-    skipOnFail([&] { window->topics()->showCollection(topicVersesQuery(name), name, false); });
+    window->topics()->showCollection(topicVersesQuery(name), name, false);
     hideToMainWindow(this);
 }
 

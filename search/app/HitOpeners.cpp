@@ -7,7 +7,6 @@
 #include "GoToSelectedVerse.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "StudyHooks.h"
 #include "VbConvert.h"
@@ -127,13 +126,13 @@ HitOpeners::HitOpeners(QWidget *window, std::function<DataControl *(SearchText)>
 void HitOpeners::connectButton(const char *name, std::function<void()> command)
 {
     if (auto *button = m_window->findChild<QPushButton *>(QLatin1String(name)))
-        connect(button, &QPushButton::clicked, this, [command] { skipOnFail(command); });
+        connect(button, &QPushButton::clicked, this, command);
 }
 
 void HitOpeners::connectGrid(const char *name, std::function<void()> command)
 {
     if (auto *grid = m_window->findChild<DataGrid *>(QLatin1String(name)))
-        connect(grid, &DataGrid::dblClick, this, [command] { skipOnFail(command); });
+        connect(grid, &DataGrid::dblClick, this, command);
 }
 
 const Recordset *HitOpeners::rowsOf(SearchText text) const
@@ -196,7 +195,7 @@ void HitOpeners::openTitle()
         if (!isSura(sura))
             return;
         // The sura list's own handler loads the sura from its first row.
-        skipOnFail([&] { main->navigator()->selectSuraEntry(sura); });
+        main->navigator()->selectSuraEntry(sura);
         main->raise();
         main->activateWindow();
         return;
@@ -205,14 +204,12 @@ void HitOpeners::openTitle()
     if (!rows->hasField(QStringLiteral("Appendix"))) {
         // The whole-word and ignore-special hits come without the appendix number: the
         // sura table's row gives it.
-        skipOnFail([&] {
-            if (!m_titleRow->hasConnection())
-                connectToLanguage(m_titleRow);
-            m_titleRow->setRecordSource(QStringLiteral("Select * from SuraTable where ID=") +
-                                        sqlNumber(wholeNumber(rows->text(QStringLiteral("ID")))));
-            if (m_titleRow->refresh() && m_titleRow->recordset()->hasCurrentRow())
-                appendix = m_titleRow->recordset()->value(QStringLiteral("Appendix"));
-        });
+        if (!m_titleRow->hasConnection())
+            connectToLanguage(m_titleRow);
+        m_titleRow->setRecordSource(QStringLiteral("Select * from SuraTable where ID=") +
+                                    sqlNumber(wholeNumber(rows->text(QStringLiteral("ID")))));
+        if (m_titleRow->refresh() && m_titleRow->recordset()->hasCurrentRow())
+            appendix = m_titleRow->recordset()->value(QStringLiteral("Appendix"));
     }
     if (!holdsValue(appendix)) {
         inform(QString::fromUtf16(noNotesMessage));
@@ -314,8 +311,8 @@ void HitOpeners::openAllHits(SearchText text)
     Velnora2 *main = currentMainWindow();
     if (!main)
         return;
-    skipOnFail([&] { main->TopicOFF(); });
-    skipOnFail([&] { main->setsql(hits->recordSource()); });
+    main->TopicOFF();
+    main->setsql(hits->recordSource());
     main->show();
 }
 

@@ -14,7 +14,6 @@
 #include "ResultsPaste.h"
 #include "RichTextBox.h"
 #include "SearchWindows.h"
-#include "SkipFailedStep.h"
 #include "StudyHooks.h"
 #include "ToolNotAvailable.h"
 #include "VNSearch22.h"
@@ -135,7 +134,7 @@ void VNSearch22Commands::footnotesForSelectedVerse()
 void VNSearch22Commands::searchSelectedText()
 {
     if (RichTextBox *box = pane())
-        skipOnFail([&] { velnora::searchSelectedText(box->selText()); });
+        velnora::searchSelectedText(box->selText());
 }
 
 void VNSearch22Commands::dictionaryMeaning()

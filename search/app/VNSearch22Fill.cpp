@@ -11,7 +11,6 @@
 #include "RtfEdit.h"
 #include "RtfReader.h"
 #include "ShownTerms.h"
-#include "SkipFailedStep.h"
 #include "TermEmphasis.h"
 #include "VbConvert.h"
 #include "Velnora2Emphasis.h"
@@ -122,24 +121,22 @@ void fitCaptionBetweenButtons(DataGrid *grid)
 void VNSearch22::fill(const SearchRequest &request)
 {
     for (const auto &[text, grid] : std::as_const(m_grids)) {
-        skipOnFail([&, text = text, grid = grid] {
-            const DataControl *control = dataControl(text);
-            if (m_results->failed(text))
-                grid->setCaption(resultsFailedCaption(text));
-            else if (control->recordset()->hasResult())
-                grid->setCaption(resultsGridCaption(text, control->recordset()->recordCount()));
-            fitCaptionBetweenButtons(grid);
-        });
+        const DataControl *control = dataControl(text);
+        if (m_results->failed(text))
+            grid->setCaption(resultsFailedCaption(text));
+        else if (control->recordset()->hasResult())
+            grid->setCaption(resultsGridCaption(text, control->recordset()->recordCount()));
+        fitCaptionBetweenButtons(grid);
     }
 
     const QStringList emphasis =
         m_results->snapshot().highlightMatches ? fillEmphasis(request) : QStringList();
     if (request.categories.covers(SearchText::Lumtex))
-        skipOnFail([&] { fillPane(m_lumtex, emphasis, true); });
+        fillPane(m_lumtex, emphasis, true);
     if (request.categories.covers(SearchText::Verses))
-        skipOnFail([&] { fillPane(m_verses, emphasis, false); });
+        fillPane(m_verses, emphasis, false);
     if (request.categories.covers(SearchText::Topics))
-        skipOnFail([&] { fillTopics(emphasis); });
+        fillTopics(emphasis);
 }
 
 QStringList VNSearch22::fillEmphasis(const SearchRequest &request) const

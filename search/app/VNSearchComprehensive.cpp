@@ -8,7 +8,6 @@
 #include "FillProgress.h"
 #include "RichTextBox.h"
 #include "SearchResults.h"
-#include "SkipFailedStep.h"
 #include "VNSearch22.h"
 #include "Velnora2Emphasis.h"
 
@@ -33,11 +32,9 @@ VNSearch22 *VNSearch::Search_Adv(const SearchRequest &request, int blockSize)
     // Every verse row of the book in the order chosen; a failed read leaves the pane empty.
     DataControl *source = m_results->dataControl(SearchText::Lumtex);
     QList<ComprehensiveRow> rows;
-    skipOnFail([&] {
-        source->setRecordSource(comprehensiveSourceSql(request.chronological));
-        if (source->refresh())
-            rows = comprehensiveRows(*source->recordset());
-    });
+    source->setRecordSource(comprehensiveSourceSql(request.chronological));
+    if (source->refresh())
+        rows = comprehensiveRows(*source->recordset());
     const QList<VerseBlock> blocks = matchingVerseBlocks(rows, blockSize, request);
     // Each term stands out, from the last to the first, in every verse shown: each verse
     // block is emphasised before it goes into the pane.
@@ -61,13 +58,10 @@ VNSearch22 *VNSearch::Search_Adv(const SearchRequest &request, int blockSize)
     // A results window closed while it is filled stops the filling and stays closed.
     const CloseWatch watch(window);
     const QPointer<RichTextBox> alive(pane);
-    skipOnFail([&] {
-        writeComprehensivePane(pane, rows, blocks, m_cShowFirst->isChecked(), terms,
-                               emphasisStyleFromSettings(true), [&](int written, int total) {
-                                   return !watch.closed() && follow(written, total) &&
-                                          !watch.closed();
-                               });
-    });
+    writeComprehensivePane(pane, rows, blocks, m_cShowFirst->isChecked(), terms,
+                           emphasisStyleFromSettings(true), [&](int written, int total) {
+                               return !watch.closed() && follow(written, total) && !watch.closed();
+                           });
     follow = {};
     if (!alive || watch.closed())
         return nullptr;

@@ -12,7 +12,6 @@
 #include "SearchForm.h"
 #include "SearchResults.h"
 #include "SearchWindows.h"
-#include "SkipFailedStep.h"
 #include "SqlText.h"
 #include "StartupRules.h"
 #include "VNSearch22.h"
@@ -44,26 +43,20 @@ void inform(QWidget *parent, const QString &text)
 void VNSearch::connectLanguage()
 {
     // A connection of its own for each search, so that it follows the language chosen.
-    skipOnFail([&] { connectToLanguage(m_simAdodc); });
+    connectToLanguage(m_simAdodc);
 }
 
 void VNSearch::initialize()
 {
-    skipOnFail([&] {
-        if (!m_simAdodc->hasConnection())
-            connectToLanguage(m_simAdodc);
-        if (m_results)
-            m_results->initialize(m_simAdodc->database());
-    });
+    if (!m_simAdodc->hasConnection())
+        connectToLanguage(m_simAdodc);
+    if (m_results)
+        m_results->initialize(m_simAdodc->database());
 }
 
 SearchPlan VNSearch::plan(const SettledForm &settled)
 {
-    return planFormSearch(settled, [this] {
-        QList<WordGroup> groups;
-        skipOnFail([&] { groups = readWordGroups(*m_simAdodc); });
-        return groups;
-    });
+    return planFormSearch(settled, [this] { return readWordGroups(*m_simAdodc); });
 }
 
 void VNSearch::releaseResultsWith(QObject *window, const std::shared_ptr<SearchResults> &results)
@@ -87,7 +80,7 @@ void VNSearch::finish(const QString &query)
 {
     m_txtSearch->setEditText(query);
     if (!m_presetSearch)
-        skipOnFail([&] { saveSearchSetting(searchKey::txtSearch, query); });
+        saveSearchSetting(searchKey::txtSearch, query);
 }
 
 SearchOutcome VNSearch::refuse(const QString &message, const QString &query)
@@ -119,7 +112,7 @@ SearchOutcome VNSearch::runSearch()
 
     VNSearch *shared = sharedSearchDialog();
     if (shared != this)
-        skipOnFail([&] { shared->setCategories(categories()); });
+        shared->setCategories(categories());
 
     // The guards, the scope from the sura numbers (what the settings hold is never run)
     // and the clean-up of the query.
@@ -131,10 +124,8 @@ SearchOutcome VNSearch::runSearch()
     m_txtSearch->setEditText(m_keptQuery);
 
     if (!m_checkSeperate->isChecked()) {
-        skipOnFail([&] {
-            if (Velnora2 *main = currentMainWindow())
-                main->resetfrmAEHon();
-        });
+        if (Velnora2 *main = currentMainWindow())
+            main->resetfrmAEHon();
     }
 
     if (!categories().any())
@@ -160,7 +151,7 @@ SearchOutcome VNSearch::runSearch()
     if (settled.route == SearchRoute::Comprehensive)
         return searchComprehensive(settled);
     if (!m_presetSearch)
-        skipOnFail([&] { saveReaderSetting(ReaderKey::customs, m_custText->text()); });
+        saveReaderSetting(ReaderKey::customs, m_custText->text());
     return settled.route == SearchRoute::Apart ? searchApart(settled)
                                                : searchIntoMainWindow(settled);
 }
@@ -174,10 +165,8 @@ SearchOutcome VNSearch::searchApart(const SettledForm &settled)
     SearchOutcome outcome;
     outcome.request = planned.request;
     outcome.route = SearchRoute::Apart;
-    skipOnFail([&] {
-        if (Velnora2 *main = currentMainWindow())
-            main->OFFson();
-    });
+    if (Velnora2 *main = currentMainWindow())
+        main->OFFson();
     outcome.results = std::make_shared<SearchResults>();
     m_results = outcome.results;
     outcome.results->setSnapshot(searchSnapshot(settled, m_check5->isChecked()));
@@ -220,17 +209,17 @@ SearchOutcome VNSearch::searchIntoMainWindow(const SettledForm &settled)
         inform(this, outcome.message);
     } else if (main) {
         const QString sql = hits->recordSource();
-        skipOnFail([&] { main->setSQL2(sql); });
+        main->setSQL2(sql);
         // The emphasis takes the query as it would stand in SQL text.
-        skipOnFail([&] { main->colorMV(sqlQuote(outcome.request.queryAsLeft())); });
-        skipOnFail([&] { main->TopicOFF(); });
+        main->colorMV(sqlQuote(outcome.request.queryAsLeft()));
+        main->TopicOFF();
         hide();
     }
     m_results.reset();
     me_hide();
     // Only once this dialog is gone: a window that hides while active takes the focus away
     // with it where no window manager hands it on.
-    skipOnFail([&] { focusMainWindow(); });
+    focusMainWindow();
     finish(m_keptQuery);
     return outcome;
 }
@@ -255,7 +244,7 @@ SearchOutcome VNSearch::searchComprehensive(const SettledForm &settled)
     VNSearch22 *window = Search_Adv(outcome.request, planned.blockSize);
     me_hide();
     if (window)
-        skipOnFail([&] { showResultsWindow(this, window, outcome); });
+        showResultsWindow(this, window, outcome);
     Q_EMIT searchedApart(outcome);
     finish(m_keptQuery);
     return outcome;

@@ -4,7 +4,6 @@
 
 #include "ReaderSettings.h"
 #include "SearchConfig.h"
-#include "SkipFailedStep.h"
 #include "VbConvert.h"
 
 #include <QCheckBox>
@@ -32,47 +31,41 @@ std::optional<bool> storedTick(const QString &value)
 
 void VNSearch::loadCheck(QCheckBox *box, const QString &key)
 {
-    skipOnFail([&] {
-        if (const std::optional<bool> ticked = storedTick(searchSetting(key)))
-            box->setChecked(*ticked);
-    });
+    if (const std::optional<bool> ticked = storedTick(searchSetting(key)))
+        box->setChecked(*ticked);
 }
 
 void VNSearch::loadOption(QRadioButton *option, const QString &key)
 {
-    skipOnFail([&] {
-        const QString value = searchSetting(key).trimmed();
-        // "False" needs no action: the option that is stored "True" is selected instead.
-        if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0)
+    const QString value = searchSetting(key).trimmed();
+    // "False" needs no action: the option that is stored "True" is selected instead.
+    if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0)
+        return;
+    for (std::size_t n = 0; n < m_op.size(); ++n) {
+        if (m_op[n] == option) {
+            chooseScope(static_cast<ScopeOption>(n));
             return;
-        for (std::size_t n = 0; n < m_op.size(); ++n) {
-            if (m_op[n] == option) {
-                chooseScope(static_cast<ScopeOption>(n));
-                return;
-            }
         }
-        option->setChecked(true);
-    });
+    }
+    option->setChecked(true);
 }
 
 void VNSearch::get_settings()
 {
-    skipOnFail([&] { m_txtSearch->setEditText(searchSetting(searchKey::txtSearch)); });
-    skipOnFail([&] { m_custText->setText(searchSetting(searchKey::custText)); });
-    skipOnFail([&] { m_opsel->setText(searchSetting(searchKey::opSel)); });
-    skipOnFail([&] { setScopeBox(m_text1, searchSetting(searchKey::text1)); });
-    skipOnFail([&] { setScopeBox(m_text2, searchSetting(searchKey::text2)); });
-    skipOnFail([&] { setScopeBox(m_text3, searchSetting(searchKey::text3)); });
-    skipOnFail([&] { m_txtVD->setText(searchSetting(searchKey::txtVd)); });
+    m_txtSearch->setEditText(searchSetting(searchKey::txtSearch));
+    m_custText->setText(searchSetting(searchKey::custText));
+    m_opsel->setText(searchSetting(searchKey::opSel));
+    setScopeBox(m_text1, searchSetting(searchKey::text1));
+    setScopeBox(m_text2, searchSetting(searchKey::text2));
+    setScopeBox(m_text3, searchSetting(searchKey::text3));
+    m_txtVD->setText(searchSetting(searchKey::txtVd));
     loadOption(m_op[0], searchKey::op0);
     loadOption(m_op[1], searchKey::op1);
     loadOption(m_op[2], searchKey::op2);
     loadOption(m_opOrder[0], searchKey::opOrder0);
     loadOption(m_opOrder[1], searchKey::opOrder1);
-    skipOnFail([&] {
-        if (searchSetting(searchKey::checkSeperate).isEmpty())
-            m_checkSeperate->setChecked(true);
-    });
+    if (searchSetting(searchKey::checkSeperate).isEmpty())
+        m_checkSeperate->setChecked(true);
     loadCheck(m_checkSeperate, searchKey::checkSeperate);
     loadCheck(m_check1, searchKey::check1);
     loadCheck(m_check2, searchKey::check2);
@@ -90,14 +83,12 @@ void VNSearch::get_settings()
     loadCheck(m_checkGI, searchKey::checkGI);
     loadCheck(m_checkGI2, searchKey::checkGI2);
     loadCheck(m_checkTopics, searchKey::checkTopics);
-    skipOnFail([&] {
-        if (const std::optional<bool> ticked = storedTick(searchSetting(searchKey::checkAdv)))
-            m_checkAdv->setChecked(*ticked);
-        // A dialog loaded twice holds the comprehensive mode already: its rule runs again,
-        // so that the mode's forced values hold over those just loaded.
-        if (m_checkAdv->isChecked())
-            comprehensiveToggled(true);
-    });
+    if (const std::optional<bool> ticked = storedTick(searchSetting(searchKey::checkAdv)))
+        m_checkAdv->setChecked(*ticked);
+    // A dialog loaded twice holds the comprehensive mode already: its rule runs again,
+    // so that the mode's forced values hold over those just loaded.
+    if (m_checkAdv->isChecked())
+        comprehensiveToggled(true);
     loadCheck(m_cShowFirst, searchKey::cShowFirst);
 
     const std::pair<QCheckBox *, QLatin1String> categories[] = {
@@ -109,10 +100,8 @@ void VNSearch::get_settings()
     for (const auto &category : categories) {
         QCheckBox *box = category.first;
         const QLatin1String key = category.second;
-        skipOnFail([&] {
-            if (searchSetting(key).isEmpty())
-                box->setChecked(true);
-        });
+        if (searchSetting(key).isEmpty())
+            box->setChecked(true);
     }
     checkSeperateRequired();
 }
@@ -150,8 +139,8 @@ void VNSearch::save_settings()
         {searchKey::opOrder1, storedOption(m_opOrder[1]->isChecked())},
         {searchKey::checkSeperate, storedCheck(m_checkSeperate->isChecked())},
     };
-    skipOnFail([&] { saveSearchSettings(values); });
-    skipOnFail([&] { saveReaderSetting(ReaderKey::customs, m_custText->text()); });
+    saveSearchSettings(values);
+    saveReaderSetting(ReaderKey::customs, m_custText->text());
 }
 
 } // namespace velnora

@@ -8,7 +8,6 @@
 #include "KeyPreview.h"
 #include "LanguageConnection.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "ToolWindowFrame.h"
 #include "TwipScale.h"
 #include "WordGroupRows.h"
@@ -136,11 +135,9 @@ void frmSimWords::loadGroups()
 {
     m_adding = false;
     m_language = displayValues().language;
-    skipOnFail([&] {
-        connectToLanguage(m_adodc1);
-        m_adodc1->setRecordSource(QStringLiteral("Select * from SimWords"));
-        m_adodc1->refresh();
-    });
+    connectToLanguage(m_adodc1);
+    m_adodc1->setRecordSource(QStringLiteral("Select * from SimWords"));
+    m_adodc1->refresh();
 }
 
 void frmSimWords::showFor(QWidget *owner)

@@ -18,7 +18,6 @@
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "ScopeGuards.h"
-#include "SkipFailedStep.h"
 #include "TermEmphasis.h"
 #include "TwipScale.h"
 #include "VNArEditorFiles.h"
@@ -130,7 +129,7 @@ VNArEditor::VNArEditor(QWidget *parent)
     setMinimumSize(m_controls->sizeHint().width(), twipsToPixels(heightLeft + 1500, dpi));
     resize(qMax(twipsToPixels(12300, dpi), minimumWidth()), twipsToPixels(8000, dpi));
     new KeyPreview(this, [this](QKeyEvent *event) { return keyDown(event); });
-    skipOnFail([&] { connectToLanguage(m_adodc1); });
+    connectToLanguage(m_adodc1);
     backprocess(this);
     m_changed = false;
 }
@@ -512,7 +511,7 @@ void VNArEditor::pasteVerse()
     const int sura = noteArgument(m_text1->text());
     const int verse = noteArgument(m_text2->text());
     if (!m_adodc1->hasConnection())
-        skipOnFail([&] { connectToLanguage(m_adodc1); });
+        connectToLanguage(m_adodc1);
     m_adodc1->setRecordSource(verseNoteQuery(sura, verse));
     QString error;
     if (!m_adodc1->refresh(&error)) {

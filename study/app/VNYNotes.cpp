@@ -9,7 +9,6 @@
 #include "NoteStore.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
-#include "SkipFailedStep.h"
 #include "VbConvert.h"
 #include "Velnora2.h"
 #include "Velnora2Notes.h"
@@ -100,14 +99,14 @@ VNYNotes::VNYNotes(QWidget *parent) : QDialog(parent)
     m_adodc1->setObjectName(QStringLiteral("Adodc1"));
     m_adodc2 = new DataControl(this);
     m_adodc2->setObjectName(QStringLiteral("Adodc2"));
-    skipOnFail([&] { NotesProcess(this); });
+    NotesProcess(this);
     m_adodc1->bindField(QStringLiteral("YourNotes"),
                         [this](const QVariant &v) { showInBox(m_text1, v); });
     m_adodc1->bindField(QStringLiteral("Words"),
                         [this](const QVariant &v) { showInBox(m_text2, v); });
     m_adodc1->bindField(QStringLiteral("footer"),
                         [this](const QVariant &v) { showInBox(m_text3, v); });
-    skipOnFail([&] { connected(); });
+    connected();
 }
 
 bool VNYNotes::connected()
@@ -125,38 +124,28 @@ void VNYNotes::getdata(const QString &sura, const QString &verse, const QString 
 {
     m_sura = noteArgument(sura);
     m_verse = noteArgument(verse);
-    skipOnFail([&] { connected(); });
+    connected();
     if (kind == QLatin1String("YourNotes")) {
         m_mode = NotesMode::VerseNote;
-        skipOnFail([&] {
-            m_adodc1->setRecordSource(verseNoteQuery(m_sura, m_verse));
-            m_adodc1->refresh();
-        });
-        skipOnFail([&] {
-            m_adodc2->setRecordSource(verseNoteCopyQuery(m_sura, m_verse));
-            m_adodc2->refresh();
-        });
+        m_adodc1->setRecordSource(verseNoteQuery(m_sura, m_verse));
+        m_adodc1->refresh();
+        m_adodc2->setRecordSource(verseNoteCopyQuery(m_sura, m_verse));
+        m_adodc2->refresh();
     } else if (kind == QLatin1String("Footnotes")) {
         m_mode = NotesMode::Footnotes;
-        skipOnFail([&] {
-            m_adodc1->setRecordSource(footnoteQuery(m_sura, m_verse));
-            m_adodc1->refresh();
-        });
+        m_adodc1->setRecordSource(footnoteQuery(m_sura, m_verse));
+        m_adodc1->refresh();
     }
 }
 
 void VNYNotes::showGeneralNotes()
 {
-    skipOnFail([&] { connected(); });
+    connected();
     enterMode(NotesMode::GeneralNotes);
-    skipOnFail([&] {
-        m_adodc1->setRecordSource(generalNotesQuery());
-        m_adodc1->refresh();
-    });
-    skipOnFail([&] {
-        m_adodc2->setRecordSource(generalNotesCopyQuery());
-        m_adodc2->refresh();
-    });
+    m_adodc1->setRecordSource(generalNotesQuery());
+    m_adodc1->refresh();
+    m_adodc2->setRecordSource(generalNotesCopyQuery());
+    m_adodc2->refresh();
     if (isVisible())
         m_text2->setFocus();
 }
@@ -217,12 +206,10 @@ void VNYNotes::openGeneralNotes(QWidget *owner)
 
 void VNYNotes::openAppendixNotes(QWidget *owner, const QString &appendixNumber)
 {
-    skipOnFail([&] { connected(); });
+    connected();
     enterMode(NotesMode::AppendixNotes, appendixNumber);
-    skipOnFail([&] {
-        m_adodc1->setRecordSource(appendixNotesQuery(appendixNumber));
-        m_adodc1->refresh();
-    });
+    m_adodc1->setRecordSource(appendixNotesQuery(appendixNumber));
+    m_adodc1->refresh();
     showFor(owner);
 }
 
@@ -250,11 +237,9 @@ void VNYNotes::update()
     QString error;
     if (!storeNote(m_mode, *m_adodc1, m_adodc2, note, &error)) {
         // Read the rows again, as the database has them, and give the reader's text back.
-        skipOnFail([&] { m_adodc1->refresh(); });
-        skipOnFail([&] {
-            if (keepsSearchCopy(m_mode))
-                m_adodc2->refresh();
-        });
+        m_adodc1->refresh();
+        if (keepsSearchCopy(m_mode))
+            m_adodc2->refresh();
         const int caret = box->textCursor().position();
         box->setPlainText(noteForBox(note));
         QTextCursor cursor = box->textCursor();
@@ -269,7 +254,7 @@ void VNYNotes::update()
             setNotesButtonColour(window, !note.isEmpty());
     }
     if (window && !window->isLoading())
-        skipOnFail([&] { window->reload(); });
+        window->reload();
     hide();
     if (window)
         window->activateWindow();

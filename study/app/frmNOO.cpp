@@ -8,7 +8,6 @@
 #include "LanguageConnection.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "StudyWindowFrame.h"
 #include "VbConvert.h"
 #include "WordOccurrences.h"
@@ -168,11 +167,9 @@ void frmNOO::Command1_Click()
     // A search text of blanks alone would select every verse and count nothing of use.
     if (!vbTrim(searchText).isEmpty()) {
         QString joined;
-        skipOnFail([&] {
-            connectToLanguage(m_aQuran1);
-            m_aQuran1->setRecordSource(occurrenceQuery(searchText, wholeWord, m_scope));
-            m_aQuran1->refresh();
-        });
+        connectToLanguage(m_aQuran1);
+        m_aQuran1->setRecordSource(occurrenceQuery(searchText, wholeWord, m_scope));
+        m_aQuran1->refresh();
         const Recordset *rows = m_aQuran1->recordset();
         const int words = rows->fieldIndex(QStringLiteral("Words"));
         if (words >= 0) {

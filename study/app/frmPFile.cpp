@@ -15,7 +15,6 @@
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
-#include "SkipFailedStep.h"
 #include "Velnora2.h"
 #include "VerseExport.h"
 #include "WindowRegistry.h"
@@ -180,7 +179,7 @@ frmPFile::frmPFile(QWidget *parent)
 
     m_qAdodc = new DataControl(this);
     m_qAdodc->setObjectName(QStringLiteral("QAdodc"));
-    skipOnFail([&] { connectToLanguage(m_qAdodc); });
+    connectToLanguage(m_qAdodc);
 
     new KeyPreview(this, [this](QKeyEvent *event) { return windowKey(event); });
     display_change();
@@ -273,16 +272,14 @@ void frmPFile::showVerseCount(QLineEdit *suraBox, QLabel *label)
 {
     if (suraBox->text().isEmpty())
         return;
-    skipOnFail([&] {
-        if (!m_qAdodc->hasConnection())
-            connectToLanguage(m_qAdodc);
-        m_qAdodc->setRecordSource(exportVerseCountQuery(suraBox->text()));
-        if (!m_qAdodc->refresh())
-            return;
-        const Recordset *rows = m_qAdodc->recordset();
-        label->setText(exportVerseCountLabel(
-            suraBox->text(), rows->hasCurrentRow() ? rows->value(0).toLongLong() : 0));
-    });
+    if (!m_qAdodc->hasConnection())
+        connectToLanguage(m_qAdodc);
+    m_qAdodc->setRecordSource(exportVerseCountQuery(suraBox->text()));
+    if (!m_qAdodc->refresh())
+        return;
+    const Recordset *rows = m_qAdodc->recordset();
+    label->setText(exportVerseCountLabel(suraBox->text(),
+                                         rows->hasCurrentRow() ? rows->value(0).toLongLong() : 0));
 }
 
 bool frmPFile::viewVerses()
@@ -292,10 +289,8 @@ bool frmPFile::viewVerses()
         return false;
     m_layingOut = true;
     const auto laidOut = qScopeGuard([this] { m_layingOut = false; });
-    skipOnFail([&] {
-        if (!m_qAdodc->hasConnection())
-            connectToLanguage(m_qAdodc);
-    });
+    if (!m_qAdodc->hasConnection())
+        connectToLanguage(m_qAdodc);
     m_rtf->clear();
     m_laidOutRange.clear();
     if (!rangeComplete()) {
@@ -303,12 +298,9 @@ bool frmPFile::viewVerses()
         return false;
     }
     QList<ExportVerse> verses;
-    skipOnFail([&] {
-        m_qAdodc->setRecordSource(
-            exportRangeQuery(exportRangeKey(m_bSura->text(), m_bVerse->text()),
-                             exportRangeKey(m_eSura->text(), m_eVerse->text())));
-        if (!m_qAdodc->refresh())
-            return;
+    m_qAdodc->setRecordSource(exportRangeQuery(exportRangeKey(m_bSura->text(), m_bVerse->text()),
+                                               exportRangeKey(m_eSura->text(), m_eVerse->text())));
+    if (m_qAdodc->refresh()) {
         const Recordset *rows = m_qAdodc->recordset();
         const int verse = rows->fieldIndex(QStringLiteral("verse"));
         const int words = rows->fieldIndex(QStringLiteral("Words"));
@@ -317,28 +309,22 @@ bool frmPFile::viewVerses()
         for (int row = 0; row < rows->recordCount(); ++row)
             verses.append({rows->valueAt(row, verse).toInt(), rows->valueAt(row, words).toString(),
                            rows->valueAt(row, note).toString()});
-    });
+    }
     if (verses.isEmpty())
         return false;
-    bool complete = false;
-    skipOnFail([&] {
-        // Laid out apart and put into the preview at once; after half a second a progress
-        // window offers to stop.
-        QTextDocument composed;
-        composed.setUndoRedoEnabled(false);
-        composed.setDefaultFont(m_rtf->document()->defaultFont());
-        FillProgress progress(this, windowTitle(), QStringLiteral("Laying out the verses…"));
-        complete = composeVerseExport(
-            &composed, verses, m_check3->isChecked(),
-            [](ReaderKey key) { return readerSetting(key); }, &m_lineBreaks,
-            [&](int done, int total) { return progress.step(done, total); });
-        if (!complete)
-            return;
-        m_rtf->setSelDocument(composed);
-        m_rtf->setSelStart(0);
-    });
+    // Laid out apart and put into the preview at once; after half a second a progress
+    // window offers to stop.
+    QTextDocument composed;
+    composed.setUndoRedoEnabled(false);
+    composed.setDefaultFont(m_rtf->document()->defaultFont());
+    FillProgress progress(this, windowTitle(), QStringLiteral("Laying out the verses…"));
+    const bool complete = composeVerseExport(
+        &composed, verses, m_check3->isChecked(), [](ReaderKey key) { return readerSetting(key); },
+        &m_lineBreaks, [&](int done, int total) { return progress.step(done, total); });
     if (!complete)
         return false;
+    m_rtf->setSelDocument(composed);
+    m_rtf->setSelStart(0);
     m_laidOutRange = rangeBoxes();
     return !m_rtf->document()->isEmpty();
 }
