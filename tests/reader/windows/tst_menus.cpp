@@ -138,7 +138,7 @@ void MenuTest::everyEntryOpensWhatItNames_data()
     QTest::newRow("calculator") << "mnuGVC"
                                 << "hook:openCalculator";
     QTest::newRow("backup") << "mnuBR"
-                            << "frmBR";
+                            << "hook:openBackup";
     QTest::newRow("display settings") << "mnuSettings"
                                       << "disform";
     QTest::newRow("revelation order") << "mnuSRO"
@@ -202,6 +202,7 @@ void MenuTest::everyEntryOpensWhatItNames()
     studyHooks().openWordCount = record("openWordCount");
     studyHooks().openCalculator = record("openCalculator");
     studyHooks().openExport = record("openExport");
+    studyHooks().openBackup = record("openBackup");
     studyHooks().openArticleEditor = [&](QWidget *o) -> QWidget * {
         called.append(QStringLiteral("openArticleEditor"));
         owner = o;
@@ -246,6 +247,7 @@ void MenuTest::toolsNotBuiltYetSaySo_data()
     QTest::addColumn<QString>("entry");
     QTest::newRow("word groups") << "mnuSimWords";
     QTest::newRow("calculator") << "mnuGVC";
+    QTest::newRow("backup") << "mnuBR";
     QTest::newRow("write to file") << "button:mnuWFP";
     QTest::newRow("article editor") << "button:Command7";
 }
@@ -260,6 +262,7 @@ void MenuTest::toolsNotBuiltYetSaySo()
     mainWindowSearch().openWordGroups = {};
     studyHooks().openCalculator = {};
     studyHooks().openExport = {};
+    studyHooks().openBackup = {};
     studyHooks().openArticleEditor = {};
     if (entry.startsWith(QLatin1String("button:")))
         QTest::mouseClick(window->button(entry.mid(7)), Qt::LeftButton);
