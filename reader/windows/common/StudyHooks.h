@@ -49,7 +49,7 @@ struct StudyHooks
     // main window then places.
     std::function<QWidget *(QWidget *owner)> openArticleEditor;
 
-    // "Backup/Restore My Collection": the backup window, shown modeless with `owner` as its
+    // "Backup your Notes & Topics": the backup window, shown modeless with `owner` as its
     // transient owner, centred on it when it was not shown.
     std::function<void(QWidget *owner)> openBackup;
     // The main window's start-up: merges the backup at `path` into My Collection through
