@@ -9,6 +9,7 @@
 #include "VNYNotes.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
+#include "frmBR.h"
 #include "frmFind.h"
 #include "frmGem.h"
 #include "frmGemHelp.h"
@@ -16,10 +17,39 @@
 #include "frmNum19.h"
 #include "frmPFile.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
+
 namespace velnora {
+
+void installBackupWindow()
+{
+    StudyHooks &hooks = studyHooks();
+    hooks.openBackup = [](QWidget *owner) {
+        frmBR *window = singleWindow<frmBR>();
+        if (!window->isVisible())
+            centreOnOwner(window, owner);
+        showOwned(window, owner);
+    };
+    hooks.mergeBackup = [](const QString &path) {
+        frmBR *backup = singleWindow<frmBR>();
+        backup->Option1()->setChecked(true);
+        backup->txtFile()->setText(path);
+        const bool merged = backup->RunSelectedOperation();
+        backup->hide();
+        return merged;
+    };
+    hooks.unloadBackup = [] {
+        unloadSingleWindow<frmBR>();
+    };
+    themedWindows().frmBR = [] {
+        return singleWindow<frmBR>();
+    };
+}
 
 void installStudyWindows()
 {
+    installBackupWindow();
     StudyHooks &hooks = studyHooks();
     hooks.showVerseNote = [](QWidget *owner, int sura, int verse) {
         singleWindow<VNYNotes>()->openVerseNote(owner, sura, verse);

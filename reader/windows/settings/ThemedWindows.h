@@ -15,6 +15,7 @@ namespace velnora {
 // member leaves its window out.
 struct ThemedWindows
 {
+    std::function<QWidget *()> frmBR;       // backup and restore
     std::function<QWidget *()> frmFind;     // the article editor's find and replace
     std::function<QWidget *()> frmGem;      // gematrical value calculator
     std::function<QWidget *()> frmGemHelp;  // its help window

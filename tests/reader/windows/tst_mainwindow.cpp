@@ -6,6 +6,7 @@
 #include "ReaderSettings.h"
 #include "RichTextBox.h"
 #include "SettingsStore.h"
+#include "StudyWindows.h"
 #include "TestClasses.h"
 #include "TestTools.h"
 #include "TwipScale.h"
@@ -878,6 +879,8 @@ void MainWindowTest::layoutAtATinySizeKeepsThePreviousPlaces()
 
 int runMainWindowTests(int argc, char **argv)
 {
+    // The start-up merges a backup through the backup window of the study tools.
+    installBackupWindow();
     MainWindowTest test;
     return runTestClass(test, argc, argv);
 }

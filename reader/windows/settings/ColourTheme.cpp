@@ -9,7 +9,6 @@
 #include "WindowRegistry.h"
 #include "frmAEH.h"
 #include "frmAU.h"
-#include "frmBR.h"
 #include "frmContactus.h"
 #include "frmFind2.h"
 #include "frmHeaders.h"
@@ -212,7 +211,7 @@ QList<ThemeRow> themeTable(QWidget *displaySettings)
              return displaySettings;
          }},
         {"frmAU", true, whileOpen<frmAU>()},
-        {"frmBR", true, single<frmBR>()},
+        {"frmBR", true, hook(&W::frmBR)},
         {"frmContactus", true, whileOpen<frmContactus>()},
         {"frmFind", true, hook(&W::frmFind)},
         {"frmFind2", true, single<frmFind2>()},

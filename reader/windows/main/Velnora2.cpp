@@ -34,7 +34,6 @@
 #include "WindowFrame.h"
 #include "WindowRegistry.h"
 #include "disform.h"
-#include "frmBR.h"
 #include "frmHeaders.h"
 
 #include <QApplication>
@@ -340,14 +339,10 @@ void Velnora2::mergeStartupBackup()
 {
     const QString path = startupBackupPath();
     bool merged = false;
-    if (FileExists(path)) {
-        frmBR *backup = singleWindow<frmBR>();
-        backup->Option1()->setChecked(true);
-        backup->txtFile()->setText(path);
-        merged = backup->RunSelectedOperation();
-        backup->hide();
-    }
-    unloadSingleWindow<frmBR>();
+    if (FileExists(path) && studyHooks().mergeBackup)
+        merged = studyHooks().mergeBackup(path);
+    if (studyHooks().unloadBackup)
+        studyHooks().unloadBackup();
     // A backup whose merge failed stays where it is, so that nothing in it is lost.
     if (merged && FileExists(path) && !QFile::remove(path)) {
         // Left in place, the file would be added a second time at the next start.

@@ -13,6 +13,7 @@
 #include "RichTextBox.h"
 #include "SettingsStore.h"
 #include "SmallFileSystem.h"
+#include "StudyWindows.h"
 #include "Velnora2.h"
 #include "Velnora2Navigator.h"
 #include "VerseFormat.h"
@@ -937,6 +938,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    // The theme colours the backup window of the study tools too.
+    installBackupWindow();
     DisplayTest test;
     return QTest::qExec(&test, argc, argv);
 }

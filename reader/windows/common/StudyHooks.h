@@ -50,6 +50,15 @@ struct StudyHooks
     // transient owner, keeping the article it holds; returns the editor's window, which the
     // main window then places.
     std::function<QWidget *(QWidget *owner)> openArticleEditor;
+
+    // "Backup your Notes & Topics": the backup window, shown modeless with `owner` as its
+    // transient owner, centred on it when it was not shown.
+    std::function<void(QWidget *owner)> openBackup;
+    // The main window's start-up: merges the backup at `path` into My Collection through
+    // the backup window, which is then hidden; true when the merge succeeded.
+    std::function<bool(const QString &path)> mergeBackup;
+    // Unloads the backup window, as every main window's start-up does after its merge.
+    std::function<void()> unloadBackup;
 };
 
 // The hooks in use: the program's own, or a replacement a test put in place.

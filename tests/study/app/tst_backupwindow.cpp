@@ -3,6 +3,7 @@
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
 #include "PersonalBackup.h"
+#include "StudyWindows.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "frmBR.h"
@@ -100,6 +101,7 @@ class BackupWindowTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        installStudyWindows();
         m_app = new AppFixture;
         m_window = m_app->openFirstMainWindow();
         QVERIFY(m_window);

@@ -12,7 +12,6 @@
 #include "disform.h"
 #include "frmAU.h"
 #include "frmAboutUs.h"
-#include "frmBR.h"
 #include "frmBrowser.h"
 #include "frmChro.h"
 #include "frmContactus.h"
@@ -275,10 +274,11 @@ void Velnora2Launchers::articleEditor()
 void Velnora2Launchers::backup()
 {
     setCurrentMainWindow(m_window);
-    frmBR *window = singleWindow<frmBR>();
-    if (!window->isVisible())
-        centreOnOwner(window, m_window);
-    showOwned(window, m_window);
+    if (!studyHooks().openBackup) {
+        reportToolNotAvailable(m_window);
+        return;
+    }
+    studyHooks().openBackup(m_window);
 }
 
 void Velnora2Launchers::displaySettings()

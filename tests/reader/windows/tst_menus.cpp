@@ -133,7 +133,7 @@ void MenuTest::everyEntryOpensWhatItNames_data()
     QTest::newRow("calculator") << "mnuGVC"
                                 << "hook:openCalculator";
     QTest::newRow("backup") << "mnuBR"
-                            << "frmBR";
+                            << "hook:openBackup";
     QTest::newRow("display settings") << "mnuSettings"
                                       << "disform";
     QTest::newRow("revelation order") << "mnuSRO"
@@ -197,6 +197,7 @@ void MenuTest::everyEntryOpensWhatItNames()
     hooks->openWordCount = record("openWordCount");
     hooks->openCalculator = record("openCalculator");
     hooks->openExport = record("openExport");
+    hooks->openBackup = record("openBackup");
     hooks->openArticleEditor = [&](QWidget *o) -> QWidget * {
         called.append(QStringLiteral("openArticleEditor"));
         owner = o;
@@ -241,6 +242,7 @@ void MenuTest::toolsNotBuiltYetSaySo_data()
     QTest::addColumn<QString>("entry");
     QTest::newRow("word groups") << "mnuSimWords";
     QTest::newRow("calculator") << "mnuGVC";
+    QTest::newRow("backup") << "mnuBR";
     QTest::newRow("write to file") << "button:mnuWFP";
     QTest::newRow("article editor") << "button:Command7";
 }
@@ -255,6 +257,7 @@ void MenuTest::toolsNotBuiltYetSaySo()
     searchHooks->openWordGroups = {};
     hooks->openCalculator = {};
     hooks->openExport = {};
+    hooks->openBackup = {};
     hooks->openArticleEditor = {};
     if (entry.startsWith(QLatin1String("button:")))
         QTest::mouseClick(window->button(entry.mid(7)), Qt::LeftButton);
