@@ -1,6 +1,7 @@
 #include "FrmEngine.h"
 
 #include "ColourTheme.h"
+#include "NamedWidgets.h"
 #include "RichTextBox.h"
 #include "SkipFailedStep.h"
 #include "SpeechEngine.h"
@@ -21,8 +22,7 @@ namespace {
 
 QScrollBar *makeBar(QWidget *parent, const QString &name, int minimum, int maximum, int value)
 {
-    auto *bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
+    auto *bar = named(new QScrollBar(Qt::Horizontal, parent), name);
     bar->setRange(minimum, maximum);
     bar->setValue(value);
     return bar;

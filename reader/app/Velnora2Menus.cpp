@@ -8,6 +8,7 @@
 #include "StudyHooks.h"
 #include "ToolNotAvailable.h"
 #include "Velnora2.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 #include "disform.h"
 #include "frmAU.h"
@@ -276,8 +277,7 @@ void Velnora2Launchers::backup()
 {
     setCurrentMainWindow(m_window);
     frmBR *window = singleWindow<frmBR>();
-    if (!window->isVisible())
-        centreOnOwner(window, m_window);
+    centreOnOwner(window, m_window);
     showOwned(window, m_window);
 }
 

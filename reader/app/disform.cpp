@@ -13,6 +13,7 @@
 #include "InstallationFolder.h"
 #include "LanguageChoice.h"
 #include "MainWindowRules.h"
+#include "NamedWidgets.h"
 #include "ReadableText.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
@@ -73,8 +74,7 @@ QString checkText(const QCheckBox *box)
 
 QComboBox *makeList(QWidget *parent, const char *name, const QStringList &entries)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
+    auto *list = named(new QComboBox(parent), name);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(entries);
@@ -85,25 +85,9 @@ QComboBox *makeList(QWidget *parent, const char *name, const QStringList &entrie
 
 QLineEdit *makeBox(QWidget *parent, const char *name)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    QLineEdit *box = namedLineEdit(parent, name);
     box->setFixedWidth(48);
     return box;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 // "Display" [box] "verse(s) per page": a box set between two words.
@@ -182,15 +166,17 @@ void disform::buildControls()
     page->addLayout(boxBetween(this, QStringLiteral("Insert"), m_txtFspaces,
                                QStringLiteral("blank lines between a verse and its footnotes")));
 
-    m_dispFN = makeCheck(this, "dispFN", QStringLiteral("Do not display footnotes with verses"));
+    m_dispFN =
+        namedCheckBox(this, "dispFN", QStringLiteral("Do not display footnotes with verses"));
     m_checkSb1Line =
-        makeCheck(this, "checkSb1Line", QStringLiteral("Reserve one line for subtitle"));
-    m_seekrefuge = makeCheck(this, "seekrefuge", QStringLiteral("Do not display 16:98 at startup"));
+        namedCheckBox(this, "checkSb1Line", QStringLiteral("Reserve one line for subtitle"));
+    m_seekrefuge =
+        namedCheckBox(this, "seekrefuge", QStringLiteral("Do not display 16:98 at startup"));
     m_disAboutus =
-        makeCheck(this, "disAboutus", QStringLiteral("Do not display the start-up screen"));
+        namedCheckBox(this, "disAboutus", QStringLiteral("Do not display the start-up screen"));
     m_disAboutus->hide();
-    m_disTOC = makeCheck(this, "disTOC",
-                         QStringLiteral("Do not display \"Table of Contents\" at startup"));
+    m_disTOC = namedCheckBox(this, "disTOC",
+                             QStringLiteral("Do not display \"Table of Contents\" at startup"));
     m_disTOC->hide();
     for (QCheckBox *box : {m_dispFN, m_checkSb1Line, m_seekrefuge})
         page->addWidget(box);
@@ -198,8 +184,8 @@ void disform::buildControls()
     auto *frmHU = new QGroupBox(QStringLiteral("Highlight using"), this);
     frmHU->setObjectName(QStringLiteral("frmHU"));
     auto *highlight = new QGridLayout(frmHU);
-    m_opHM0 = makeCheck(frmHU, "opHM(0)", QStringLiteral("Capital && Bold"));
-    m_opHM1 = makeCheck(frmHU, "opHM(1)", QStringLiteral("Text Highlight Color"));
+    m_opHM0 = namedCheckBox(frmHU, "opHM(0)", QStringLiteral("Capital && Bold"));
+    m_opHM1 = namedCheckBox(frmHU, "opHM(1)", QStringLiteral("Text Highlight Color"));
     m_label14 = new QLabel(QStringLiteral("Select the Highlight Color"), frmHU);
     m_label14->setObjectName(QStringLiteral("Label14"));
     m_cboWord = new HighlightColorList(frmHU);
@@ -230,8 +216,8 @@ void disform::buildControls()
     m_txtButtons->hide();
 
     auto *colours = new QHBoxLayout;
-    m_cmdBack = makeButton(this, "cmdBack", QStringLiteral("Background Color"));
-    m_cmdButtons = makeButton(this, "cmdButtons", QStringLiteral("Button Color"));
+    m_cmdBack = namedButton(this, "cmdBack", QStringLiteral("Background Color"));
+    m_cmdButtons = namedButton(this, "cmdButtons", QStringLiteral("Button Color"));
     // These two show the colours chosen, so the theme leaves them alone.
     setThemeRole(m_cmdBack, ThemeRole::None);
     setThemeRole(m_cmdButtons, ThemeRole::None);
@@ -243,11 +229,11 @@ void disform::buildControls()
     connect(m_cmdButtons, &QPushButton::clicked, this, &disform::pickButtons);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *okButton = makeButton(this, "Command1", QStringLiteral("OK"));
+    QPushButton *okButton = namedButton(this, "Command1", QStringLiteral("OK"));
     okButton->setDefault(true);
-    QPushButton *apply = makeButton(this, "Command3", QStringLiteral("Apply"));
-    QPushButton *cancelButton = makeButton(this, "Command2", QStringLiteral("Cancel"));
-    QPushButton *reset = makeButton(this, "Command4", QStringLiteral("Reset to default"));
+    QPushButton *apply = namedButton(this, "Command3", QStringLiteral("Apply"));
+    QPushButton *cancelButton = namedButton(this, "Command2", QStringLiteral("Cancel"));
+    QPushButton *reset = namedButton(this, "Command4", QStringLiteral("Reset to default"));
     setThemeRole(reset, ThemeRole::None);
     for (QPushButton *b : {okButton, apply, cancelButton, reset})
         buttons->addWidget(b);

@@ -1,6 +1,7 @@
 #include "frmAU.h"
 
 #include "ColourTheme.h"
+#include "NamedWidgets.h"
 #include "WindowRegistry.h"
 
 #include <QHBoxLayout>
@@ -14,8 +15,7 @@ namespace {
 
 QLabel *centred(QWidget *parent, const QString &name, const QString &text, bool bold = false)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel *label = namedLabel(parent, name, text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     if (bold) {

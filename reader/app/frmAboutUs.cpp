@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "FileExists.h"
 #include "InstallationFolder.h"
+#include "NamedWidgets.h"
 #include "ProcessLauncher.h"
 #include "ReaderSettings.h"
 #include "StartupRules.h"
@@ -36,8 +37,7 @@ namespace {
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int x, int y,
                   int width, int height)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel *label = namedLabel(parent, name, text);
     label->setGeometry(twipsToPixels(x), twipsToPixels(y), twipsToPixels(width),
                        twipsToPixels(height));
     label->setAlignment(Qt::AlignCenter);

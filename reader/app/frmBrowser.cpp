@@ -6,11 +6,13 @@
 #include "HtmlView.h"
 #include "KeyPreview.h"
 #include "KeyedToolBar.h"
+#include "NamedWidgets.h"
 #include "StudyHooks.h"
 #include "ToolNotAvailable.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 #include "frmJLoc.h"
 
@@ -49,8 +51,7 @@ QString mainAppendixEntry(int entry)
 
 QComboBox *makeList(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(name);
+    auto *list = named(new QComboBox(parent), name);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->lineEdit()->setReadOnly(true);
@@ -418,10 +419,7 @@ bool frmBrowser::keyDown(QKeyEvent *event)
 
 void frmBrowser::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
-        m_placed = true;
-        centreOnOwner(this, currentMainWindow());
-    }
+    centreOnOwner(this, currentMainWindow());
     QWidget::showEvent(event);
 }
 

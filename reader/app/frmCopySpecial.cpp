@@ -6,6 +6,7 @@
 #include "RichTextBox.h"
 #include "SkipFailedStep.h"
 #include "Velnora2.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -103,10 +104,8 @@ frmCopySpecial *frmCopySpecial::open(const QString &selectionRtf, QWidget *owner
 {
     frmCopySpecial *dialog = singleWindow<frmCopySpecial>();
     dialog->m_rtf->setTextRtf(selectionRtf);
-    const bool first = !dialog->isVisible();
     showOwned(dialog, owner);
-    if (first)
-        centreOnOwner(dialog, owner);
+    centreOnOwner(dialog, owner);
     return dialog;
 }
 

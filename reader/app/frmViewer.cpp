@@ -16,6 +16,7 @@
 #include "TwipScale.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 #include "frmFind2.h"
 #include "frmJLoc.h"
@@ -324,10 +325,7 @@ bool frmViewer::eventFilter(QObject *watched, QEvent *event)
 
 void frmViewer::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
-        m_placed = true;
-        centreOnOwner(this, currentMainWindow());
-    }
+    centreOnOwner(this, currentMainWindow());
     QWidget::showEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "StudyHooks.h"
 #include "StudyWindowFrame.h"
 #include "ThemedWindows.h"
+#include "ToolWindowFrame.h"
 #include "VNArEditor.h"
 #include "VNArEditorFiles.h"
 #include "VNYNotes.h"
@@ -95,13 +96,13 @@ void installStudyWindows()
         return singleWindow<frmFind>();
     };
     hooks.openCalculator = [](QWidget *owner) {
-        showCentredOnOwner(singleWindow<frmGem>(), owner);
+        showCentredOn(singleWindow<frmGem>(), owner);
     };
     hooks.openNumberDivision = [](QWidget *owner) {
-        showCentredOnOwner(defaultNumberDivision(), owner);
+        showCentredOn(defaultNumberDivision(), owner);
     };
     hooks.openWordCount = [](QWidget *owner) {
-        showCentredOnOwner(singleWindow<frmNOO>(), owner);
+        showCentredOn(singleWindow<frmNOO>(), owner);
     };
 }
 

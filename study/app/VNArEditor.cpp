@@ -14,6 +14,7 @@
 #include "MainWindowSearch.h"
 #include "MenuEntries.h"
 #include "ModHighlight.h"
+#include "NamedWidgets.h"
 #include "NoteQueries.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
@@ -27,6 +28,7 @@
 #include "Velnora2Emphasis.h"
 #include "Velnora2Menus.h"
 #include "VersePaste.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 #include "ctrTintwell.h"
 #include "frmBrowser.h"
@@ -60,9 +62,7 @@ const QColor greyWords(0x40, 0x40, 0x40);
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
+    QPushButton *button = namedButton(parent, name, caption);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
@@ -70,8 +70,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 QComboBox *makeCombo(QWidget *parent, const char *name, const QString &text,
                      const QStringList &items, int width)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
+    auto *combo = named(new QComboBox(parent), name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
@@ -334,10 +333,7 @@ void VNArEditor::resizeEvent(QResizeEvent *event)
 void VNArEditor::showFor(QWidget *owner, QWidget *caller)
 {
     showOwned(this, owner);
-    if (!m_placed) {
-        m_placed = true;
-        centreOnOwner(this, owner);
-    }
+    centreOnOwner(this, owner);
     if (caller && inNormalState(caller))
         move(caller->pos());
     m_rtf->setFocus();

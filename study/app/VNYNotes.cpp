@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "DialogService.h"
 #include "LanguageConnection.h"
+#include "NamedWidgets.h"
 #include "NoteStore.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
@@ -13,6 +14,7 @@
 #include "VbConvert.h"
 #include "Velnora2.h"
 #include "Velnora2Notes.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include <QGridLayout>
@@ -35,8 +37,7 @@ double verseNoteSize()
 
 QPlainTextEdit *makeBox(QWidget *parent, const char *name, double points, bool bold)
 {
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto *box = named(new QPlainTextEdit(parent), name);
     // Tab moves on, as in the program's other text boxes; a pasted tab stays in the note.
     box->setTabChangesFocus(true);
     QFont font(QStringLiteral("Arial"));
@@ -177,10 +178,8 @@ void VNYNotes::enterMode(NotesMode mode, const QString &appendixNumber)
 
 void VNYNotes::showFor(QWidget *owner)
 {
-    const bool first = !isVisible();
     showOwned(this, owner);
-    if (first)
-        centreOnOwner(this, owner);
+    centreOnOwner(this, owner);
     if (QPlainTextEdit *box = m_mode == NotesMode::Footnotes ? m_text3 : noteBox())
         box->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "DesignLook.h"
 #include "DialogService.h"
 #include "LanguageConnection.h"
+#include "NamedWidgets.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "SkipFailedStep.h"
