@@ -24,22 +24,18 @@ FindDialogForm buildFindDialogForm(QDialog *dialog, const QString &objectName, b
     fixSizeInTwips(dialog, 4515, 2325);
 
     FindDialogForm form;
-    auto *frame = new QGroupBox(dialog);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *frame = named(new QGroupBox(dialog), "Frame1");
     placeInTwips(frame, 120, 0, 2895, 2250);
     auto list = [&](const char *labelName, const char *caption, const char *name,
                     const char *button, int top, bool shown) {
-        auto *label = new QLabel(QString::fromLatin1(caption), frame);
-        label->setObjectName(QString::fromLatin1(labelName));
+        auto *label = named(new QLabel(QString::fromLatin1(caption), frame), labelName);
         placeInTwips(label, 240, top, 2415, 255);
-        auto *box = new QComboBox(frame);
-        box->setObjectName(QString::fromLatin1(name));
+        auto *box = named(new QComboBox(frame), name);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         placeInTwips(box, 120, top + 280, 2415, 315);
         label->setBuddy(box);
-        auto *selection = new QPushButton(QStringLiteral("."), frame);
-        selection->setObjectName(QString::fromLatin1(button));
+        auto *selection = named(new QPushButton(QStringLiteral("."), frame), button);
         selection->setToolTip(QStringLiteral("Get selected text"));
         selection->setAutoDefault(false);
         placeInTwips(selection, 2560, top + 280, 255, 315);
@@ -52,11 +48,9 @@ FindDialogForm buildFindDialogForm(QDialog *dialog, const QString &objectName, b
         list("Label1", "Find...", "cboFind", "cmdSelection0", 200, true);
     std::tie(form.cboReplace, form.cmdSelection1) =
         list("Label2", "Replace...", "cboReplace", "cmdSelection1", 800, replacing);
-    form.ChCase = new QCheckBox(QStringLiteral("Match Case"), frame);
-    form.ChCase->setObjectName(QStringLiteral("ChCase"));
+    form.ChCase = named(new QCheckBox(QStringLiteral("Match Case"), frame), "ChCase");
     placeInTwips(form.ChCase, 240, 1440, 2415, 255);
-    form.ChWord = new QCheckBox(QStringLiteral("Whole word"), frame);
-    form.ChWord->setObjectName(QStringLiteral("ChWord"));
+    form.ChWord = named(new QCheckBox(QStringLiteral("Whole word"), frame), "ChWord");
     placeInTwips(form.ChWord, 240, 1800, 2415, 255);
 
     int top = 120;

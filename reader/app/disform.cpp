@@ -138,8 +138,7 @@ void disform::buildControls()
     top->setColumnStretch(1, 1);
     page->addLayout(top);
 
-    auto *frame1 = new QGroupBox(QStringLiteral("Font Sizes"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *frame1 = named(new QGroupBox(QStringLiteral("Font Sizes"), this), "Frame1");
     auto *sizes = new QGridLayout(frame1);
     m_subSize = makeList(frame1, "subSize", pointSizeEntries());
     m_fnSize = makeList(frame1, "FNSize", pointSizeEntries());
@@ -181,13 +180,11 @@ void disform::buildControls()
     for (QCheckBox *box : {m_dispFN, m_checkSb1Line, m_seekrefuge})
         page->addWidget(box);
 
-    auto *frmHU = new QGroupBox(QStringLiteral("Highlight using"), this);
-    frmHU->setObjectName(QStringLiteral("frmHU"));
+    auto *frmHU = named(new QGroupBox(QStringLiteral("Highlight using"), this), "frmHU");
     auto *highlight = new QGridLayout(frmHU);
     m_opHM0 = namedCheckBox(frmHU, "opHM(0)", QStringLiteral("Capital && Bold"));
     m_opHM1 = namedCheckBox(frmHU, "opHM(1)", QStringLiteral("Text Highlight Color"));
-    m_label14 = new QLabel(QStringLiteral("Select the Highlight Color"), frmHU);
-    m_label14->setObjectName(QStringLiteral("Label14"));
+    m_label14 = named(new QLabel(QStringLiteral("Select the Highlight Color"), frmHU), "Label14");
     m_cboWord = new HighlightColorList(frmHU);
     highlight->addWidget(m_opHM0, 0, 0);
     highlight->addWidget(m_opHM1, 1, 0);
@@ -197,22 +194,18 @@ void disform::buildControls()
     connect(m_opHM0, &QCheckBox::clicked, this, &disform::showHighlightChoice);
     connect(m_opHM1, &QCheckBox::clicked, this, &disform::showHighlightChoice);
 
-    auto *frmHVW = new QGroupBox(QStringLiteral("Highlight in Verse Window"), this);
-    frmHVW->setObjectName(QStringLiteral("frmHVW"));
+    auto *frmHVW =
+        named(new QGroupBox(QStringLiteral("Highlight in Verse Window"), this), "frmHVW");
     auto *enable = new QHBoxLayout(frmHVW);
-    m_opHL0 = new QRadioButton(QStringLiteral("Enable"), frmHVW);
-    m_opHL0->setObjectName(QStringLiteral("opHL(0)"));
-    m_opHL1 = new QRadioButton(QStringLiteral("Disable"), frmHVW);
-    m_opHL1->setObjectName(QStringLiteral("opHL(1)"));
+    m_opHL0 = named(new QRadioButton(QStringLiteral("Enable"), frmHVW), "opHL(0)");
+    m_opHL1 = named(new QRadioButton(QStringLiteral("Disable"), frmHVW), "opHL(1)");
     enable->addWidget(m_opHL0);
     enable->addWidget(m_opHL1);
     frmHVW->hide();
 
-    m_txtBack = new QLineEdit(this);
-    m_txtBack->setObjectName(QStringLiteral("txtBack"));
+    m_txtBack = named(new QLineEdit(this), "txtBack");
     m_txtBack->hide();
-    m_txtButtons = new QLineEdit(this);
-    m_txtButtons->setObjectName(QStringLiteral("txtButtons"));
+    m_txtButtons = named(new QLineEdit(this), "txtButtons");
     m_txtButtons->hide();
 
     auto *colours = new QHBoxLayout;

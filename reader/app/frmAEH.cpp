@@ -39,8 +39,7 @@ frmAEH::frmAEH(QWidget *parent) : QDialog(parent)
     placeInTwips(label, 240, 240, 9000, 375);
 
     for (int i = 0; i < boxCount; ++i) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("txt(%1)").arg(i));
+        auto *box = named(new QLineEdit(this), QStringLiteral("txt(%1)").arg(i));
         placeInTwips(box, columnLefts[i / 12], rowTops[i % 12], 3015, 360);
         m_txt.append(box);
     }

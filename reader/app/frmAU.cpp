@@ -59,8 +59,7 @@ frmAU::frmAU(QWidget *parent) : QDialog(parent)
                                  QStringLiteral("Velnora Europe\nMarket Street 114\n1914 "
                                                 "Riverton\nNorthland")));
     layout->addLayout(addresses);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "Command1");
     ok->setDefault(true);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &frmAU::reject);

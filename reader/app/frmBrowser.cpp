@@ -110,12 +110,9 @@ void frmBrowser::buildControls()
     connect(toolButton(QStringLiteral("Refresh")), &QAction::triggered, this,
             [this] { m_view->refresh(); });
 
-    m_picAddress = new QWidget(this);
-    m_picAddress->setObjectName(QStringLiteral("picAddress"));
-    m_lblAddress = new QLabel(QStringLiteral("&Address:"), m_picAddress);
-    m_lblAddress->setObjectName(QStringLiteral("lblAddress"));
-    m_cboAddress = new QComboBox(m_picAddress);
-    m_cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    m_picAddress = named(new QWidget(this), "picAddress");
+    m_lblAddress = named(new QLabel(QStringLiteral("&Address:"), m_picAddress), "lblAddress");
+    m_cboAddress = named(new QComboBox(m_picAddress), "cboAddress");
     m_cboAddress->setEditable(true);
     m_cboAddress->setInsertPolicy(QComboBox::NoInsert);
     m_lblAddress->setBuddy(m_cboAddress);
@@ -141,20 +138,16 @@ void frmBrowser::buildControls()
     connect(m_view, &HtmlView::documentComplete, this, &frmBrowser::pageLoaded,
             Qt::QueuedConnection);
 
-    m_findBar = new QWidget(this);
-    m_findBar->setObjectName(QStringLiteral("findBar"));
+    m_findBar = named(new QWidget(this), "findBar");
     auto *findLayout = new QHBoxLayout(m_findBar);
     findLayout->setContentsMargins(4, 2, 4, 2);
     auto *findLabel = new QLabel(QStringLiteral("Find:"), m_findBar);
-    m_findText = new QLineEdit(m_findBar);
-    m_findText->setObjectName(QStringLiteral("txtFind"));
+    m_findText = named(new QLineEdit(m_findBar), "txtFind");
     findLabel->setBuddy(m_findText);
-    auto *findNextButton = new QPushButton(QStringLiteral("Find Next"), m_findBar);
-    findNextButton->setObjectName(QStringLiteral("cmdFindNext"));
-    auto *closeFind = new QPushButton(QStringLiteral("Close"), m_findBar);
-    closeFind->setObjectName(QStringLiteral("cmdFindClose"));
-    m_findStatus = new QLabel(m_findBar);
-    m_findStatus->setObjectName(QStringLiteral("lblFindStatus"));
+    auto *findNextButton =
+        named(new QPushButton(QStringLiteral("Find Next"), m_findBar), "cmdFindNext");
+    auto *closeFind = named(new QPushButton(QStringLiteral("Close"), m_findBar), "cmdFindClose");
+    m_findStatus = named(new QLabel(m_findBar), "lblFindStatus");
     findLayout->addWidget(findLabel);
     findLayout->addWidget(m_findText, 1);
     findLayout->addWidget(findNextButton);

@@ -47,20 +47,15 @@ frmJLoc::frmJLoc(QWidget *parent) : QDialog(parent)
 
     fixSizeInTwips(this, 3975, 2265);
 
-    auto *label1 = new QLabel(QStringLiteral("Sura"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
+    auto *label1 = named(new QLabel(QStringLiteral("Sura"), this), "Label1");
     placeInTwips(label1, 555, 165, 855, 255);
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("text1"));
+    m_text1 = named(new QLineEdit(this), "text1");
     placeInTwips(m_text1, 1275, 120, 1215, 375);
-    auto *label2 = new QLabel(QStringLiteral("Verse"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
+    auto *label2 = named(new QLabel(QStringLiteral("Verse"), this), "Label2");
     placeInTwips(label2, 555, 645, 855, 255);
-    m_text2 = new QLineEdit(this);
-    m_text2->setObjectName(QStringLiteral("text2"));
+    m_text2 = named(new QLineEdit(this), "text2");
     placeInTwips(m_text2, 1275, 615, 1215, 375);
-    m_label3 = new QLabel(this);
-    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3 = named(new QLabel(this), "Label3");
     QFont small(QStringLiteral("Arial"));
     small.setPointSizeF(9);
     m_label3->setFont(small);

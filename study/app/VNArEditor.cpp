@@ -149,8 +149,7 @@ void VNArEditor::buildControls()
         return twipsToPixels(twips, dpi);
     };
 
-    m_controls = new QWidget(this);
-    m_controls->setObjectName(QStringLiteral("controls"));
+    m_controls = named(new QWidget(this), "controls");
     auto *rows = new QVBoxLayout(m_controls);
     rows->setContentsMargins(px(150), px(90), px(150), px(60));
     rows->setSpacing(px(90));
@@ -239,8 +238,7 @@ void VNArEditor::buildControls()
     }
     top->addStretch();
 
-    auto *label = new QLabel(QStringLiteral("Highlight"), m_controls);
-    label->setObjectName(QStringLiteral("Label1"));
+    auto *label = named(new QLabel(QStringLiteral("Highlight"), m_controls), "Label1");
     bottom->addWidget(label);
     addButtons(
         bottom,
@@ -253,8 +251,7 @@ void VNArEditor::buildControls()
                          std::bind_front(&VNArEditor::divideSelectedNumber, this)}});
     bottom->addSpacing(px(120));
     auto verseBox = [&](const char *name, const QString &grey) {
-        auto *box = new QLineEdit(m_controls);
-        box->setObjectName(QString::fromLatin1(name));
+        auto *box = named(new QLineEdit(m_controls), name);
         box->setPlaceholderText(grey);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(px(735));
@@ -293,8 +290,7 @@ void VNArEditor::buildControls()
 
 void VNArEditor::buildMenu()
 {
-    m_menu = new QMenu(QStringLiteral("Menu"), this);
-    m_menu->setObjectName(QStringLiteral("mnuMenu"));
+    m_menu = named(new QMenu(QStringLiteral("Menu"), this), "mnuMenu");
     addMenuEntries(
         m_menu,
         {

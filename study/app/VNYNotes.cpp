@@ -70,12 +70,9 @@ VNYNotes::VNYNotes(QWidget *parent) : QDialog(parent)
     for (QPlainTextEdit *box : {m_text1, m_text2, m_text3})
         box->installEventFilter(this);
 
-    m_command1 = new QPushButton(QStringLiteral("Update"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command3 = new QPushButton(QStringLiteral("General Notes"), this);
-    m_command3->setObjectName(QStringLiteral("Command3"));
+    m_command1 = named(new QPushButton(QStringLiteral("Update"), this), "Command1");
+    m_command2 = named(new QPushButton(QStringLiteral("Cancel"), this), "Command2");
+    m_command3 = named(new QPushButton(QStringLiteral("General Notes"), this), "Command3");
     for (QPushButton *button : {m_command1, m_command2, m_command3})
         button->setAutoDefault(false);
     connect(m_command1, &QPushButton::clicked, this, &VNYNotes::update);

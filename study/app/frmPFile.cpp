@@ -78,10 +78,8 @@ frmPFile::frmPFile(QWidget *parent)
     m_bVerse = makeBox(frame1, "bVerse");
     m_eSura = makeBox(frame2, "eSura");
     m_eVerse = makeBox(frame2, "eVerse");
-    m_bMax = new QLabel(frame1);
-    m_bMax->setObjectName(QStringLiteral("bMax"));
-    m_eMax = new QLabel(frame2);
-    m_eMax->setObjectName(QStringLiteral("eMax"));
+    m_bMax = named(new QLabel(frame1), "bMax");
+    m_eMax = named(new QLabel(frame2), "eMax");
     const struct
     {
         QGroupBox *frame;
@@ -104,8 +102,7 @@ frmPFile::frmPFile(QWidget *parent)
     QPushButton *clear = namedButton(this, "Command6", QStringLiteral("Clear All"));
     m_viewVerses = namedButton(this, "Command5", QStringLiteral("View Verses"));
     QPushButton *copy = namedButton(this, "Command8", QStringLiteral("Copy All"));
-    m_check3 = new QCheckBox(QStringLiteral("Include Your Notes"), this);
-    m_check3->setObjectName(QStringLiteral("Check3"));
+    m_check3 = named(new QCheckBox(QStringLiteral("Include Your Notes"), this), "Check3");
     connect(clear, &QPushButton::clicked, this, &frmPFile::clearAll);
     connect(m_viewVerses, &QPushButton::clicked, this, [this] { viewVerses(); });
     connect(copy, &QPushButton::clicked, this, &frmPFile::copyAll);
@@ -124,8 +121,8 @@ frmPFile::frmPFile(QWidget *parent)
 
     QGroupBox *frame4 = named(
         new QGroupBox(QStringLiteral("You can also save the verses to a file"), this), "Frame4");
-    m_text1 = new QLineEdit(QDir::homePath() + QStringLiteral("/verses.rtf"), frame4);
-    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1 =
+        named(new QLineEdit(QDir::homePath() + QStringLiteral("/verses.rtf"), frame4), "Text1");
     QFont pathFont(QStringLiteral("Arial"));
     pathFont.setPointSizeF(9);
     pathFont.setBold(false);
@@ -183,8 +180,7 @@ void frmPFile::display_change()
 
 QLineEdit *frmPFile::makeBox(QWidget *parent, const char *name)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    QLineEdit *box = namedLineEdit(parent, name);
     box->setMaximumWidth(90);
     box->installEventFilter(this);
     return box;
@@ -192,8 +188,7 @@ QLineEdit *frmPFile::makeBox(QWidget *parent, const char *name)
 
 void frmPFile::buildPopupMenu()
 {
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("mnuRC"));
+    m_popup = named(new QMenu(this), "mnuRC");
     const struct
     {
         const char *name;
