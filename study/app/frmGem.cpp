@@ -172,7 +172,37 @@ void frmGem::buildControls()
     keyboardRow->addWidget(m_rText, 0, Qt::AlignVCenter);
     layout->addLayout(keyboardRow);
 
-    // The counts.
+    layout->addLayout(buildCounts());
+
+    m_option1 =
+        named(new QRadioButton(
+                  QStringLiteral("Calculate the above only for the Selected Expression"), this),
+              "Option1");
+    m_option2 = named(
+        new QRadioButton(QStringLiteral("Calculate the above for the Entire Expression"), this),
+        "Option2");
+    m_option2->setChecked(true);
+    auto *options = new QHBoxLayout;
+    options->addWidget(m_option1);
+    options->addWidget(m_option2);
+    options->addStretch(1);
+    layout->addLayout(options);
+
+    QPushButton *occurrences = namedButton(
+        this, "Command4", QStringLiteral("Find Number of Occurrences in the Arabic Expression"));
+    connect(occurrences, &QPushButton::clicked, this, &frmGem::countOccurrences);
+    layout->addWidget(occurrences);
+
+    layout->addWidget(buildMoreOptions());
+
+    layout->addWidget(makeLabel(this, QStringLiteral("First time users are requested to go "
+                                                     "through Tutorial (press F1) to understand "
+                                                     "the working properly.")));
+}
+
+// The three counts, each with its command and its test for 19.
+QGridLayout *frmGem::buildCounts()
+{
     auto *counts = new QGridLayout;
     counts->setVerticalSpacing(2);
     counts->setColumnStretch(0, 1);
@@ -207,27 +237,11 @@ void frmGem::buildControls()
                 [this, box, subject] { testDivisibility(box, subject); });
         counts->addWidget(test, r, 3);
     }
-    layout->addLayout(counts);
+    return counts;
+}
 
-    m_option1 =
-        named(new QRadioButton(
-                  QStringLiteral("Calculate the above only for the Selected Expression"), this),
-              "Option1");
-    m_option2 = named(
-        new QRadioButton(QStringLiteral("Calculate the above for the Entire Expression"), this),
-        "Option2");
-    m_option2->setChecked(true);
-    auto *options = new QHBoxLayout;
-    options->addWidget(m_option1);
-    options->addWidget(m_option2);
-    options->addStretch(1);
-    layout->addLayout(options);
-
-    QPushButton *occurrences = namedButton(
-        this, "Command4", QStringLiteral("Find Number of Occurrences in the Arabic Expression"));
-    connect(occurrences, &QPushButton::clicked, this, &frmGem::countOccurrences);
-    layout->addWidget(occurrences);
-
+QGroupBox *frmGem::buildMoreOptions()
+{
     auto *more = new QGroupBox(
         QStringLiteral("More Options (either for entire expression or some part of it)"), this);
     auto *moreLayout = new QGridLayout(more);
@@ -262,11 +276,7 @@ void frmGem::buildControls()
     connect(letterWise, &QPushButton::clicked, this,
             [this] { openDivision(letterWiseValueString(source(), valueStringOptions())); });
     moreLayout->addWidget(letterWise, 3, 1);
-    layout->addWidget(more);
-
-    layout->addWidget(makeLabel(this, QStringLiteral("First time users are requested to go "
-                                                     "through Tutorial (press F1) to understand "
-                                                     "the working properly.")));
+    return more;
 }
 
 void frmGem::loadSettings()
