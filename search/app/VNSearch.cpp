@@ -3,6 +3,7 @@
 #include "ColourTheme.h"
 #include "DataControl.h"
 #include "DesignLook.h"
+#include "NamedWidgets.h"
 #include "QueryCleanup.h"
 #include "RichTextBox.h"
 #include "SearchResults.h"
@@ -34,17 +35,6 @@ const char *const dialogCaption = "Enter for words/phrases: + for obligatory, \\
 const char *const adjacentCaption =
     "Search Multiple Words/Phrases within a Continuous Set of Verses";
 const char *const singleVerseCaption = "Search Multiple Words/Phrases in Single Verse";
-
-template <class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QCheckBox *checkBox(const char *name, const char *caption, QWidget *parent)
-{
-    return named(new QCheckBox(QString::fromUtf8(caption), parent), name);
-}
 
 } // namespace
 
@@ -118,12 +108,14 @@ void VNSearch::buildControls()
     auto *frames = new QHBoxLayout;
     m_frame1 = named(new QGroupBox(QStringLiteral("Search options"), this), "Frame1");
     auto *options = new QVBoxLayout(m_frame1);
-    m_check5 = checkBox("Check5", "Highlight Matches", m_frame1);
-    m_check1 = checkBox("Check1", "Letter-case Distinction", m_frame1);
-    m_checkAlt = checkBox("checkAlt", "Alternate Words (automatic mode)", m_frame1);
-    m_checkSeperate = checkBox("checkSeperate", "Display Result in Separate Window", m_frame1);
-    m_check3 = checkBox("Check3", "Ignore Special Characters", m_frame1);
-    m_check2 = checkBox("Check2", "Match Whole Words/Phrases", m_frame1);
+    m_check5 = namedCheckBox(m_frame1, "Check5", QStringLiteral("Highlight Matches"));
+    m_check1 = namedCheckBox(m_frame1, "Check1", QStringLiteral("Letter-case Distinction"));
+    m_checkAlt =
+        namedCheckBox(m_frame1, "checkAlt", QStringLiteral("Alternate Words (automatic mode)"));
+    m_checkSeperate = namedCheckBox(m_frame1, "checkSeperate",
+                                    QStringLiteral("Display Result in Separate Window"));
+    m_check3 = namedCheckBox(m_frame1, "Check3", QStringLiteral("Ignore Special Characters"));
+    m_check2 = namedCheckBox(m_frame1, "Check2", QStringLiteral("Match Whole Words/Phrases"));
     for (QCheckBox *box : {m_check5, m_check1, m_checkAlt, m_checkSeperate, m_check3, m_check2})
         options->addWidget(box);
     options->addStretch(1);
@@ -167,20 +159,23 @@ void VNSearch::buildControls()
 
     m_frame3 = named(new QGroupBox(QStringLiteral("Search the following"), this), "Frame3");
     auto *categories = new QVBoxLayout(m_frame3);
-    m_checkTitle = checkBox("checkTitle", "Titles (Sura && Appendices)", m_frame3);
-    m_checkQn = checkBox("checkQn", "Verses", m_frame3);
-    m_checkSb = checkBox("checkSb", "Subtitles", m_frame3);
-    m_checkFn = checkBox("checkFn", "Footnotes", m_frame3);
-    m_checkApp = checkBox("checkApp", "Front Matter, Introduction && Appendices", m_frame3);
-    m_checkGI = checkBox("checkGI", "Glossary", m_frame3);
-    m_checkGI2 = checkBox("checkGI2", "Index", m_frame3);
-    m_checkYN = checkBox("checkYN", "My Notes", m_frame3);
-    m_checkTopics = checkBox("checkTopics", "My Topics", m_frame3);
+    m_checkTitle =
+        namedCheckBox(m_frame3, "checkTitle", QStringLiteral("Titles (Sura && Appendices)"));
+    m_checkQn = namedCheckBox(m_frame3, "checkQn", QStringLiteral("Verses"));
+    m_checkSb = namedCheckBox(m_frame3, "checkSb", QStringLiteral("Subtitles"));
+    m_checkFn = namedCheckBox(m_frame3, "checkFn", QStringLiteral("Footnotes"));
+    m_checkApp = namedCheckBox(m_frame3, "checkApp",
+                               QStringLiteral("Front Matter, Introduction && Appendices"));
+    m_checkGI = namedCheckBox(m_frame3, "checkGI", QStringLiteral("Glossary"));
+    m_checkGI2 = namedCheckBox(m_frame3, "checkGI2", QStringLiteral("Index"));
+    m_checkYN = namedCheckBox(m_frame3, "checkYN", QStringLiteral("My Notes"));
+    m_checkTopics = namedCheckBox(m_frame3, "checkTopics", QStringLiteral("My Topics"));
     for (QCheckBox *box : {m_checkTitle, m_checkQn, m_checkSb, m_checkFn, m_checkApp, m_checkGI,
                            m_checkGI2, m_checkYN, m_checkTopics})
         categories->addWidget(box);
     categories->addStretch(1);
-    m_checkLumtex = checkBox("checkLumtex", "Lumtex (subtitles, verses, footnotes)", m_frame3);
+    m_checkLumtex = namedCheckBox(m_frame3, "checkLumtex",
+                                  QStringLiteral("Lumtex (subtitles, verses, footnotes)"));
     m_checkLumtex->hide();
     frames->addWidget(m_frame3, 1);
     root->addLayout(frames, 1);
@@ -205,8 +200,9 @@ void VNSearch::buildControls()
     adjacent->addWidget(m_label2);
     adjacent->addStretch(1);
     root->addLayout(adjacent);
-    m_cShowFirst = checkBox(
-        "cShowFirst", "Display Only the First Verse from every Set of Continuous Verses", this);
+    m_cShowFirst = namedCheckBox(
+        this, "cShowFirst",
+        QStringLiteral("Display Only the First Verse from every Set of Continuous Verses"));
     root->addWidget(m_cShowFirst);
     for (QWidget *w : std::initializer_list<QWidget *>{m_label8, m_txtVD, m_label2, m_cShowFirst})
         w->hide();

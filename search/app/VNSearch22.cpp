@@ -5,6 +5,7 @@
 #include "DataGrid.h"
 #include "HitOpeners.h"
 #include "KeyPreview.h"
+#include "NamedWidgets.h"
 #include "ResultsPaging.h"
 #include "RichTextBox.h"
 #include "SearchWindows.h"
@@ -115,8 +116,7 @@ VNSearch22::VNSearch22(QWidget *parent) : QMainWindow(parent)
     setFont(arial(9.75, true));
     paintBackground(this, designBackground, QPalette::Window);
 
-    m_central = new QWidget(this);
-    m_central->setObjectName(QStringLiteral("client"));
+    m_central = named(new QWidget(this), "client");
     setCentralWidget(m_central);
     m_central->setMinimumSize(px(11190), px(7335));
 
@@ -163,8 +163,7 @@ void VNSearch22::buildMenus()
     connect(more, &QAction::triggered, this, &VNSearch22::moreSearch);
 
     // The hidden menu holds the jump's shortcut key.
-    auto *shortcuts = new QMenu(QStringLiteral("Shortcuts"), this);
-    shortcuts->setObjectName(QStringLiteral("m"));
+    auto *shortcuts = named(new QMenu(QStringLiteral("Shortcuts"), this), "m");
     QAction *jump = shortcuts->addAction(QStringLiteral("Jump to Verse"));
     jump->setObjectName(QStringLiteral("mnuGTV"));
     jump->setShortcut(Qt::Key_F6);
@@ -175,8 +174,7 @@ void VNSearch22::buildMenus()
 
 void VNSearch22::buildTabs()
 {
-    auto *strip = new QFrame(m_central);
-    strip->setObjectName(QStringLiteral("tabStrip"));
+    auto *strip = named(new QFrame(m_central), "tabStrip");
     strip->setFrameShape(QFrame::Box);
     strip->setLineWidth(2);
     strip->setGeometry(0, 0, px(11175), px(375));

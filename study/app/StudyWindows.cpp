@@ -4,6 +4,7 @@
 #include "StudyHooks.h"
 #include "StudyWindowFrame.h"
 #include "ThemedWindows.h"
+#include "ToolWindowFrame.h"
 #include "VNArEditor.h"
 #include "VNArEditorFiles.h"
 #include "VNYNotes.h"
@@ -26,10 +27,7 @@ void installBackupWindow()
 {
     StudyHooks &hooks = studyHooks();
     hooks.openBackup = [](QWidget *owner) {
-        frmBR *window = singleWindow<frmBR>();
-        if (!window->isVisible())
-            centreOnOwner(window, owner);
-        showOwned(window, owner);
+        showCentredOn(singleWindow<frmBR>(), owner);
     };
     hooks.mergeBackup = [](const QString &path) {
         frmBR *backup = singleWindow<frmBR>();
@@ -125,13 +123,13 @@ void installStudyWindows()
         return singleWindow<frmFind>();
     };
     hooks.openCalculator = [](QWidget *owner) {
-        showCentredOnOwner(singleWindow<frmGem>(), owner);
+        showCentredOn(singleWindow<frmGem>(), owner);
     };
     hooks.openNumberDivision = [](QWidget *owner) {
-        showCentredOnOwner(defaultNumberDivision(), owner);
+        showCentredOn(defaultNumberDivision(), owner);
     };
     hooks.openWordCount = [](QWidget *owner) {
-        showCentredOnOwner(singleWindow<frmNOO>(), owner);
+        showCentredOn(singleWindow<frmNOO>(), owner);
     };
 }
 

@@ -14,6 +14,7 @@
 #include "MainWindowSearch.h"
 #include "MenuEntries.h"
 #include "ModHighlight.h"
+#include "NamedWidgets.h"
 #include "NoteQueries.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
@@ -26,6 +27,7 @@
 #include "Velnora2Emphasis.h"
 #include "Velnora2Menus.h"
 #include "VersePaste.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 #include "ctrTintwell.h"
 #include "frmBrowser.h"
@@ -59,9 +61,7 @@ const QColor greyWords(0x40, 0x40, 0x40);
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
+    QPushButton *button = namedButton(parent, name, caption);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
@@ -69,8 +69,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 QComboBox *makeCombo(QWidget *parent, const char *name, const QString &text,
                      const QStringList &items, int width)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
+    auto *combo = named(new QComboBox(parent), name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
@@ -149,8 +148,7 @@ void VNArEditor::buildControls()
         return twipsToPixels(twips, dpi);
     };
 
-    m_controls = new QWidget(this);
-    m_controls->setObjectName(QStringLiteral("controls"));
+    m_controls = named(new QWidget(this), "controls");
     auto *rows = new QVBoxLayout(m_controls);
     rows->setContentsMargins(px(150), px(90), px(150), px(60));
     rows->setSpacing(px(90));
@@ -239,8 +237,7 @@ void VNArEditor::buildControls()
     }
     top->addStretch();
 
-    auto *label = new QLabel(QStringLiteral("Highlight"), m_controls);
-    label->setObjectName(QStringLiteral("Label1"));
+    auto *label = named(new QLabel(QStringLiteral("Highlight"), m_controls), "Label1");
     bottom->addWidget(label);
     addButtons(
         bottom,
@@ -253,8 +250,7 @@ void VNArEditor::buildControls()
                          std::bind_front(&VNArEditor::divideSelectedNumber, this)}});
     bottom->addSpacing(px(120));
     auto verseBox = [&](const char *name, const QString &grey) {
-        auto *box = new QLineEdit(m_controls);
-        box->setObjectName(QString::fromLatin1(name));
+        auto *box = named(new QLineEdit(m_controls), name);
         box->setPlaceholderText(grey);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(px(735));
@@ -293,8 +289,7 @@ void VNArEditor::buildControls()
 
 void VNArEditor::buildMenu()
 {
-    m_menu = new QMenu(QStringLiteral("Menu"), this);
-    m_menu->setObjectName(QStringLiteral("mnuMenu"));
+    m_menu = named(new QMenu(QStringLiteral("Menu"), this), "mnuMenu");
     addMenuEntries(
         m_menu,
         {
@@ -333,10 +328,7 @@ void VNArEditor::resizeEvent(QResizeEvent *event)
 void VNArEditor::showFor(QWidget *owner, QWidget *caller)
 {
     showOwned(this, owner);
-    if (!m_placed) {
-        m_placed = true;
-        centreOnOwner(this, owner);
-    }
+    centreOnOwner(this, owner);
     if (caller && inNormalState(caller))
         move(caller->pos());
     m_rtf->setFocus();

@@ -104,7 +104,6 @@ private:
     QWidget *m_controls = nullptr;
     bool m_changed = false;
     bool m_mouseDown = false;
-    bool m_placed = false;
 };
 
 } // namespace velnora

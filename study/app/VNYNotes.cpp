@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "DialogService.h"
 #include "LanguageConnection.h"
+#include "NamedWidgets.h"
 #include "NoteStore.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
@@ -13,6 +14,7 @@
 #include "Velnora2.h"
 #include "Velnora2Notes.h"
 #include "VerseRef.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include <QGridLayout>
@@ -35,8 +37,7 @@ double verseNoteSize()
 
 QPlainTextEdit *makeBox(QWidget *parent, const char *name, double points, bool bold)
 {
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto *box = named(new QPlainTextEdit(parent), name);
     // Tab moves on, as in the program's other text boxes; a pasted tab stays in the note.
     box->setTabChangesFocus(true);
     QFont font(QStringLiteral("Arial"));
@@ -69,12 +70,9 @@ VNYNotes::VNYNotes(QWidget *parent) : QDialog(parent)
     for (QPlainTextEdit *box : {m_text1, m_text2, m_text3})
         box->installEventFilter(this);
 
-    m_command1 = new QPushButton(QStringLiteral("Update"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command3 = new QPushButton(QStringLiteral("General Notes"), this);
-    m_command3->setObjectName(QStringLiteral("Command3"));
+    m_command1 = named(new QPushButton(QStringLiteral("Update"), this), "Command1");
+    m_command2 = named(new QPushButton(QStringLiteral("Cancel"), this), "Command2");
+    m_command3 = named(new QPushButton(QStringLiteral("General Notes"), this), "Command3");
     for (QPushButton *button : {m_command1, m_command2, m_command3})
         button->setAutoDefault(false);
     connect(m_command1, &QPushButton::clicked, this, &VNYNotes::update);
@@ -167,10 +165,8 @@ void VNYNotes::enterMode(NotesMode mode, const QString &appendixNumber)
 
 void VNYNotes::showFor(QWidget *owner)
 {
-    const bool first = !isVisible();
     showOwned(this, owner);
-    if (first)
-        centreOnOwner(this, owner);
+    centreOnOwner(this, owner);
     if (QPlainTextEdit *box = m_mode == NotesMode::Footnotes ? m_text3 : noteBox())
         box->setFocus();
 }

@@ -9,6 +9,7 @@
 #include "FileExists.h"
 #include "InstallationFolder.h"
 #include "LanguageConnection.h"
+#include "NamedWidgets.h"
 #include "PersonalBackup.h"
 #include "RichTextBox.h"
 #include "TwipScale.h"
@@ -51,16 +52,15 @@ frmBR::frmBR(QWidget *parent)
     applyDesignLook(this);
     setFixedSize(twipsToPixels(10200), twipsToPixels(3900));
 
-    m_frame2 = new QGroupBox(QStringLiteral("What do you want to do?"), this);
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_frame2 = named(new QGroupBox(QStringLiteral("What do you want to do?"), this), "Frame2");
     m_frame2->setGeometry(twipRect(1508, 263, 2775, 2535));
     const QStringList captions = {QStringLiteral("Add to My Collection"),
                                   QStringLiteral("Backup/Export"), QStringLiteral("Restore/Import"),
                                   QStringLiteral("Erase My Collection")};
     QRadioButton **options[] = {&m_option1, &m_option2, &m_option3, &m_option4};
     for (int i = 0; i < 4; ++i) {
-        auto *option = new QRadioButton(captions[i], m_frame2);
-        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        auto *option =
+            named(new QRadioButton(captions[i], m_frame2), QStringLiteral("Option%1").arg(i + 1));
         option->setGeometry(twipRect(180, 420 + i * 500, 2500, 375));
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -74,21 +74,17 @@ frmBR::frmBR(QWidget *parent)
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setGeometry(twipRect(4748, 623, 5055, 1335));
     m_frame1->hide();
-    m_txtFile = new QLineEdit(m_frame1);
-    m_txtFile->setObjectName(QStringLiteral("txtFile"));
+    m_txtFile = named(new QLineEdit(m_frame1), "txtFile");
     m_txtFile->setGeometry(twipRect(180, 480, 3420, 375));
-    m_command1 = new QPushButton(QStringLiteral("Browse"), m_frame1);
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1 = named(new QPushButton(QStringLiteral("Browse"), m_frame1), "Command1");
     m_command1->setGeometry(twipRect(3720, 450, 1155, 435));
     connect(m_command1, &QPushButton::clicked, this, &frmBR::browse);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command2"));
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "Command2");
     ok->setDefault(true);
     ok->setGeometry(twipRect(5400, 2400, 1500, 435));
     connect(ok, &QPushButton::clicked, this, [this] { RunSelectedOperation(); });
-    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("Command3"));
+    auto *cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "Command3");
     cancelButton->setGeometry(twipRect(7200, 2400, 1500, 435));
     connect(cancelButton, &QPushButton::clicked, this, &frmBR::cancel);
 

@@ -6,6 +6,7 @@
 #include "FindReplace.h"
 #include "RichTextBox.h"
 #include "ScopeGuards.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -187,10 +188,7 @@ void frmFind::setTarget(RichTextBox *box)
 void frmFind::showFor(QWidget *owner)
 {
     showOwned(this, owner);
-    if (!m_placed) {
-        m_placed = true;
-        centreOnOwner(this, owner);
-    }
+    centreOnOwner(this, owner);
 }
 
 void frmFind::findTextChanged()

@@ -64,7 +64,6 @@ private:
     int m_searchStart = 0;
     bool m_busy = false;
     bool m_cancelRequested = false;
-    bool m_placed = false;
     bool m_saved = false;
 };
 

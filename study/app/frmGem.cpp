@@ -5,9 +5,11 @@
 #include "DialogService.h"
 #include "GemCalculator.h"
 #include "GemLetters.h"
+#include "NamedWidgets.h"
 #include "ReaderSettings.h"
 #include "RichTextBox.h"
 #include "StudyWindowFrame.h"
+#include "ToolWindowFrame.h"
 #include "VbConvert.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
@@ -58,6 +60,36 @@ QLabel *makeLabel(QWidget *parent, const QString &text, bool bold = false)
         label->setFont(f);
     }
     return label;
+}
+
+// One key of the on-screen keyboard: a letter key, "Space" or "Clear All".
+QLabel *makeKey(QWidget *parent, int index, const QString &letters)
+{
+    QLabel *key = namedLabel(parent, QStringLiteral("Char(%1)").arg(index), QString());
+    key->setAlignment(Qt::AlignCenter);
+    key->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    key->setAutoFillBackground(true);
+    key->setCursor(Qt::PointingHandCursor);
+    key->setProperty("keyIndex", index);
+    QPalette p = key->palette();
+    // The keys keep their light faces in every theme, so their letters stay dark.
+    p.setColor(QPalette::WindowText, Qt::black);
+    if (index < letterKeys) {
+        key->setText(letters.at(index));
+        key->setFont(arabicFont(24));
+        key->setMinimumSize(44, 44);
+        p.setColor(QPalette::Window, Qt::white);
+    } else {
+        key->setText(index == spaceKey ? QStringLiteral("Space") : QStringLiteral("Clear All"));
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(9.75);
+        font.setBold(true);
+        key->setFont(font);
+        key->setMinimumHeight(30);
+        p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    }
+    key->setPalette(p);
+    return key;
 }
 
 } // namespace
@@ -113,8 +145,7 @@ void frmGem::buildControls()
     auto *keyboardHead = new QHBoxLayout;
     keyboardHead->addWidget(
         makeLabel(this, QStringLiteral("Arabic Keyboard") + QString(14, u' '), true));
-    m_chkType = new QCheckBox(QStringLiteral("Click to Type"), this);
-    m_chkType->setObjectName(QStringLiteral("chkType"));
+    m_chkType = namedCheckBox(this, "chkType", QStringLiteral("Click to Type"));
     m_chkType->setChecked(true);
     keyboardHead->addWidget(m_chkType);
     keyboardHead->addStretch(1);
@@ -123,35 +154,12 @@ void frmGem::buildControls()
     auto *keyboard = new QGridLayout;
     keyboard->setSpacing(3);
     const QString letters = gemKeyboardLetters();
-    QFont wideKeyFont(QStringLiteral("Arial"));
-    wideKeyFont.setPointSizeF(9.75);
-    wideKeyFont.setBold(true);
     for (int i = 0; i <= clearKey; ++i) {
-        auto *key = new QLabel(this);
-        key->setObjectName(QStringLiteral("Char(%1)").arg(i));
-        key->setAlignment(Qt::AlignCenter);
-        key->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        key->setAutoFillBackground(true);
-        key->setCursor(Qt::PointingHandCursor);
-        key->setProperty("keyIndex", i);
-        QPalette p = key->palette();
-        // The keys keep their light faces in every theme, so their letters stay dark.
-        p.setColor(QPalette::WindowText, Qt::black);
-        if (i < letterKeys) {
-            key->setText(letters.at(i));
-            key->setFont(arabicFont(24));
-            key->setMinimumSize(44, 44);
-            p.setColor(QPalette::Window, Qt::white);
+        QLabel *key = makeKey(this, i, letters);
+        if (i < letterKeys)
             keyboard->addWidget(key, i / keysPerRow, i % keysPerRow);
-        } else {
-            key->setText(i == spaceKey ? QStringLiteral("Space") : QStringLiteral("Clear All"));
-            key->setFont(wideKeyFont);
-            key->setMinimumHeight(30);
-            p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-            // "Space" under the left half of the keys, "Clear All" under the right half.
+        else // "Space" under the left half of the keys, "Clear All" under the right half.
             keyboard->addWidget(key, 4, i == spaceKey ? 0 : 5, 1, 4);
-        }
-        key->setPalette(p);
         m_keys.append(key);
     }
 
@@ -164,7 +172,37 @@ void frmGem::buildControls()
     keyboardRow->addWidget(m_rText, 0, Qt::AlignVCenter);
     layout->addLayout(keyboardRow);
 
-    // The counts.
+    layout->addLayout(buildCounts());
+
+    m_option1 =
+        named(new QRadioButton(
+                  QStringLiteral("Calculate the above only for the Selected Expression"), this),
+              "Option1");
+    m_option2 = named(
+        new QRadioButton(QStringLiteral("Calculate the above for the Entire Expression"), this),
+        "Option2");
+    m_option2->setChecked(true);
+    auto *options = new QHBoxLayout;
+    options->addWidget(m_option1);
+    options->addWidget(m_option2);
+    options->addStretch(1);
+    layout->addLayout(options);
+
+    QPushButton *occurrences = namedButton(
+        this, "Command4", QStringLiteral("Find Number of Occurrences in the Arabic Expression"));
+    connect(occurrences, &QPushButton::clicked, this, &frmGem::countOccurrences);
+    layout->addWidget(occurrences);
+
+    layout->addWidget(buildMoreOptions());
+
+    layout->addWidget(makeLabel(this, QStringLiteral("First time users are requested to go "
+                                                     "through Tutorial (press F1) to understand "
+                                                     "the working properly.")));
+}
+
+// The three counts, each with its command and its test for 19.
+QGridLayout *frmGem::buildCounts()
+{
     auto *counts = new QGridLayout;
     counts->setVerticalSpacing(2);
     counts->setColumnStretch(0, 1);
@@ -199,26 +237,11 @@ void frmGem::buildControls()
                 [this, box, subject] { testDivisibility(box, subject); });
         counts->addWidget(test, r, 3);
     }
-    layout->addLayout(counts);
+    return counts;
+}
 
-    m_option1 = new QRadioButton(
-        QStringLiteral("Calculate the above only for the Selected Expression"), this);
-    m_option1->setObjectName(QStringLiteral("Option1"));
-    m_option2 =
-        new QRadioButton(QStringLiteral("Calculate the above for the Entire Expression"), this);
-    m_option2->setObjectName(QStringLiteral("Option2"));
-    m_option2->setChecked(true);
-    auto *options = new QHBoxLayout;
-    options->addWidget(m_option1);
-    options->addWidget(m_option2);
-    options->addStretch(1);
-    layout->addLayout(options);
-
-    QPushButton *occurrences = namedButton(
-        this, "Command4", QStringLiteral("Find Number of Occurrences in the Arabic Expression"));
-    connect(occurrences, &QPushButton::clicked, this, &frmGem::countOccurrences);
-    layout->addWidget(occurrences);
-
+QGroupBox *frmGem::buildMoreOptions()
+{
     auto *more = new QGroupBox(
         QStringLiteral("More Options (either for entire expression or some part of it)"), this);
     auto *moreLayout = new QGridLayout(more);
@@ -238,10 +261,8 @@ void frmGem::buildControls()
         {"Check5", "Reset Letter Count to '0' after the End of Each Word", 2, 0},
     };
     for (int i = 0; i < 5; ++i) {
-        auto *box = new QCheckBox(QString::fromLatin1(checks[i].caption), more);
-        box->setObjectName(QString::fromLatin1(checks[i].name));
-        moreLayout->addWidget(box, checks[i].row, checks[i].column);
-        m_check[i] = box;
+        m_check[i] = namedCheckBox(more, checks[i].name, QString::fromLatin1(checks[i].caption));
+        moreLayout->addWidget(m_check[i], checks[i].row, checks[i].column);
     }
     QPushButton *wordWise = namedButton(
         more, "Command5",
@@ -255,11 +276,7 @@ void frmGem::buildControls()
     connect(letterWise, &QPushButton::clicked, this,
             [this] { openDivision(letterWiseValueString(source(), valueStringOptions())); });
     moreLayout->addWidget(letterWise, 3, 1);
-    layout->addWidget(more);
-
-    layout->addWidget(makeLabel(this, QStringLiteral("First time users are requested to go "
-                                                     "through Tutorial (press F1) to understand "
-                                                     "the working properly.")));
+    return more;
 }
 
 void frmGem::loadSettings()
@@ -363,7 +380,7 @@ void frmGem::openDivision(const QString &valueString)
 {
     auto *division = new frmNum19();
     division->setNumber(valueString);
-    showCentredOnOwner(division, currentMainWindow());
+    showCentredOn(division, currentMainWindow());
 }
 
 void frmGem::getArabicExpression()

@@ -3,6 +3,8 @@
 #include "StudyToolWindow.h"
 
 class QCheckBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +31,8 @@ protected:
 
 private:
     void buildControls();
+    QGridLayout *buildCounts();
+    QGroupBox *buildMoreOptions();
     void loadSettings();
     void saveSettings() const;
 

@@ -6,6 +6,7 @@
 #include "DesignLook.h"
 #include "DialogService.h"
 #include "LanguageConnection.h"
+#include "NamedWidgets.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "StudyWindowFrame.h"
@@ -61,8 +62,8 @@ void frmNOO::buildControls()
     const char *captions[] = {"In all Verses", "In the Range of Suras",
                               "In the Specified Suras (separated by , )"};
     for (int i = 0; i < 3; ++i) {
-        m_opQuran[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
-        m_opQuran[i]->setObjectName(QStringLiteral("opQuran(%1)").arg(i));
+        m_opQuran[i] = named(new QRadioButton(QString::fromLatin1(captions[i]), this),
+                             QStringLiteral("opQuran(%1)").arg(i));
         connect(m_opQuran[i], &QRadioButton::clicked, this, [this, i] { chooseScope(i); });
     }
     m_opQuran[0]->setChecked(true);
@@ -86,8 +87,7 @@ void frmNOO::buildControls()
     list->addWidget(m_text3, 1);
     layout->addLayout(list);
 
-    m_check2 = new QCheckBox(QStringLiteral("Exact Word"), this);
-    m_check2->setObjectName(QStringLiteral("Check2"));
+    m_check2 = named(new QCheckBox(QStringLiteral("Exact Word"), this), "Check2");
     layout->addWidget(m_check2);
     QFont noteFont = font();
     noteFont.setBold(false);

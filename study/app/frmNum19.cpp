@@ -8,9 +8,11 @@
 #include "FileListBox.h"
 #include "InstallationFolder.h"
 #include "LongDivision.h"
+#include "NamedWidgets.h"
 #include "RichTextBox.h"
 #include "RtfReader.h"
 #include "StudyWindowFrame.h"
+#include "ToolWindowFrame.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
 #include "WindowRegistry.h"
@@ -64,7 +66,7 @@ void divideSelectedNumber(const QString &text)
 {
     frmNum19 *window = defaultNumberDivision();
     window->setNumber(text);
-    showCentredOnOwner(window, currentMainWindow());
+    showCentredOn(window, currentMainWindow());
     window->Command1_Click();
 }
 

@@ -12,11 +12,13 @@
 #include "GoToSelectedVerse.h"
 #include "KeyPreview.h"
 #include "LanguageConnection.h"
+#include "NamedWidgets.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
 #include "Velnora2.h"
 #include "VerseExport.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include <QAction>
@@ -51,21 +53,6 @@ void inform(const QString &text, QWidget *parent)
     dialogs().information(text, QString(), parent);
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const char *caption)
-{
-    auto *button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox *makeFrame(QWidget *parent, const char *name, const char *caption)
-{
-    auto *frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
 void setBoxColour(QLineEdit *box, const QColor &colour)
 {
     QPalette palette = box->palette();
@@ -84,16 +71,14 @@ frmPFile::frmPFile(QWidget *parent)
     applyDesignLook(this);
     resize(760, 640);
 
-    QGroupBox *frame1 = makeFrame(this, "Frame1", "Beginning Position");
-    QGroupBox *frame2 = makeFrame(this, "Frame2", "Ending Position");
+    QGroupBox *frame1 = named(new QGroupBox(QStringLiteral("Beginning Position"), this), "Frame1");
+    QGroupBox *frame2 = named(new QGroupBox(QStringLiteral("Ending Position"), this), "Frame2");
     m_bSura = makeBox(frame1, "bSura");
     m_bVerse = makeBox(frame1, "bVerse");
     m_eSura = makeBox(frame2, "eSura");
     m_eVerse = makeBox(frame2, "eVerse");
-    m_bMax = new QLabel(frame1);
-    m_bMax->setObjectName(QStringLiteral("bMax"));
-    m_eMax = new QLabel(frame2);
-    m_eMax->setObjectName(QStringLiteral("eMax"));
+    m_bMax = named(new QLabel(frame1), "bMax");
+    m_eMax = named(new QLabel(frame2), "eMax");
     const struct
     {
         QGroupBox *frame;
@@ -113,16 +98,16 @@ frmPFile::frmPFile(QWidget *parent)
     connect(m_bSura, &QLineEdit::textChanged, this, [this] { showVerseCount(m_bSura, m_bMax); });
     connect(m_eSura, &QLineEdit::textChanged, this, [this] { showVerseCount(m_eSura, m_eMax); });
 
-    QPushButton *clear = makeButton(this, "Command6", "Clear All");
-    m_viewVerses = makeButton(this, "Command5", "View Verses");
-    QPushButton *copy = makeButton(this, "Command8", "Copy All");
-    m_check3 = new QCheckBox(QStringLiteral("Include Your Notes"), this);
-    m_check3->setObjectName(QStringLiteral("Check3"));
+    QPushButton *clear = namedButton(this, "Command6", QStringLiteral("Clear All"));
+    m_viewVerses = namedButton(this, "Command5", QStringLiteral("View Verses"));
+    QPushButton *copy = namedButton(this, "Command8", QStringLiteral("Copy All"));
+    m_check3 = named(new QCheckBox(QStringLiteral("Include Your Notes"), this), "Check3");
     connect(clear, &QPushButton::clicked, this, &frmPFile::clearAll);
     connect(m_viewVerses, &QPushButton::clicked, this, [this] { viewVerses(); });
     connect(copy, &QPushButton::clicked, this, &frmPFile::copyAll);
 
-    QGroupBox *frame3 = makeFrame(this, "Frame3", "Preview Section (Editable)");
+    QGroupBox *frame3 =
+        named(new QGroupBox(QStringLiteral("Preview Section (Editable)"), this), "Frame3");
     m_rtf = new RichTextBox(frame3);
     m_rtf->setObjectName(QStringLiteral("rtf"));
     // The verse blocks bring their own fonts; typed text is not bold like the window's.
@@ -133,15 +118,16 @@ frmPFile::frmPFile(QWidget *parent)
     (new QVBoxLayout(frame3))->addWidget(m_rtf);
     buildPopupMenu();
 
-    QGroupBox *frame4 = makeFrame(this, "Frame4", "You can also save the verses to a file");
-    m_text1 = new QLineEdit(QDir::homePath() + QStringLiteral("/verses.rtf"), frame4);
-    m_text1->setObjectName(QStringLiteral("Text1"));
+    QGroupBox *frame4 = named(
+        new QGroupBox(QStringLiteral("You can also save the verses to a file"), this), "Frame4");
+    m_text1 =
+        named(new QLineEdit(QDir::homePath() + QStringLiteral("/verses.rtf"), frame4), "Text1");
     QFont pathFont(QStringLiteral("Arial"));
     pathFont.setPointSizeF(9);
     pathFont.setBold(false);
     m_text1->setFont(pathFont);
-    QPushButton *browseButton = makeButton(frame4, "Command1", "Browse");
-    QPushButton *save = makeButton(frame4, "Command3", "Save to File");
+    QPushButton *browseButton = namedButton(frame4, "Command1", QStringLiteral("Browse"));
+    QPushButton *save = namedButton(frame4, "Command3", QStringLiteral("Save to File"));
     connect(browseButton, &QPushButton::clicked, this, &frmPFile::browse);
     connect(save, &QPushButton::clicked, this, &frmPFile::saveToFile);
     auto *fileRow = new QHBoxLayout(frame4);
@@ -149,9 +135,10 @@ frmPFile::frmPFile(QWidget *parent)
     fileRow->addWidget(browseButton);
     fileRow->addWidget(save);
 
-    QPushButton *print = makeButton(this, "Command4", "Print Displayed Preview");
-    QPushButton *pasteButton = makeButton(this, "Command7", "Paste in Article Editor");
-    QPushButton *cancelButton = makeButton(this, "Command2", "Cancel");
+    QPushButton *print = namedButton(this, "Command4", QStringLiteral("Print Displayed Preview"));
+    QPushButton *pasteButton =
+        namedButton(this, "Command7", QStringLiteral("Paste in Article Editor"));
+    QPushButton *cancelButton = namedButton(this, "Command2", QStringLiteral("Cancel"));
     connect(print, &QPushButton::clicked, this, &frmPFile::printPreview);
     connect(pasteButton, &QPushButton::clicked, this, &frmPFile::pasteInArticleEditor);
     connect(cancelButton, &QPushButton::clicked, this, &frmPFile::cancel);
@@ -192,8 +179,7 @@ void frmPFile::display_change()
 
 QLineEdit *frmPFile::makeBox(QWidget *parent, const char *name)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    QLineEdit *box = namedLineEdit(parent, name);
     box->setMaximumWidth(90);
     box->installEventFilter(this);
     return box;
@@ -201,8 +187,7 @@ QLineEdit *frmPFile::makeBox(QWidget *parent, const char *name)
 
 void frmPFile::buildPopupMenu()
 {
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("mnuRC"));
+    m_popup = named(new QMenu(this), "mnuRC");
     const struct
     {
         const char *name;
@@ -238,10 +223,8 @@ void frmPFile::buildPopupMenu()
 
 void frmPFile::openFor(QWidget *owner)
 {
-    const bool first = !isVisible();
     showOwned(this, owner);
-    if (first)
-        centreOnOwner(this, owner);
+    centreOnOwner(this, owner);
     clearAll();
     m_bSura->setFocus();
 }

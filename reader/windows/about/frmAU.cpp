@@ -1,6 +1,7 @@
 #include "frmAU.h"
 
 #include "ColourTheme.h"
+#include "NamedWidgets.h"
 #include "WindowRegistry.h"
 
 #include <QHBoxLayout>
@@ -14,8 +15,7 @@ namespace {
 
 QLabel *centred(QWidget *parent, const QString &name, const QString &text, bool bold = false)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel *label = namedLabel(parent, name, text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     if (bold) {
@@ -59,8 +59,7 @@ frmAU::frmAU(QWidget *parent) : QDialog(parent)
                                  QStringLiteral("Velnora Europe\nMarket Street 114\n1914 "
                                                 "Riverton\nNorthland")));
     layout->addLayout(addresses);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "Command1");
     ok->setDefault(true);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &frmAU::reject);

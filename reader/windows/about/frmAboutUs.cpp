@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "FileExists.h"
 #include "InstallationFolder.h"
+#include "NamedWidgets.h"
 #include "ProcessLauncher.h"
 #include "ReaderSettings.h"
 #include "StartupRules.h"
@@ -36,8 +37,7 @@ namespace {
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int x, int y,
                   int width, int height)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel *label = namedLabel(parent, name, text);
     label->setGeometry(twipsToPixels(x), twipsToPixels(y), twipsToPixels(width),
                        twipsToPixels(height));
     label->setAlignment(Qt::AlignCenter);
@@ -150,8 +150,7 @@ void frmAboutUs::buildControls()
               QStringLiteral("See the Help menu for the terms of use and for downloads."), 240,
               3360, 7695, 540);
 
-    m_progressBar1 = new QProgressBar(this);
-    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar1 = named(new QProgressBar(this), "ProgressBar1");
     m_progressBar1->setRange(0, int(buildFinished));
     m_progressBar1->setTextVisible(false);
     m_progressBar1->setGeometry(twipsToPixels(480), twipsToPixels(5160), twipsToPixels(7095),
@@ -175,14 +174,12 @@ void frmAboutUs::buildControls()
     setTextColour(m_label7, toQColor(255));
     m_label7->hide();
 
-    m_command1 = new QPushButton(QStringLiteral("Continue"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1 = named(new QPushButton(QStringLiteral("Continue"), this), "Command1");
     m_command1->setDefault(true);
     m_command1->hide();
     connect(m_command1, &QPushButton::clicked, this, &frmAboutUs::handOver);
 
-    m_check1 = new QCheckBox(QStringLiteral("Show at Start-up"), this);
-    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1 = named(new QCheckBox(QStringLiteral("Show at Start-up"), this), "Check1");
     m_check1->hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ColourTheme.h"
 #include "HtmlView.h"
+#include "NamedWidgets.h"
 #include "ReadableText.h"
 
 #include <QEvent>
@@ -28,8 +29,8 @@ frmContactus::frmContactus(QWidget *parent) : QDialog(parent)
     auto *links = new QHBoxLayout;
     const QStringList addresses = emailAddresses();
     for (int i = 0; i < addresses.size(); ++i) {
-        auto *link = new QPushButton(addresses[i], this);
-        link->setObjectName(QStringLiteral("lblEmail%1").arg(i + 1));
+        auto *link =
+            named(new QPushButton(addresses[i], this), QStringLiteral("lblEmail%1").arg(i + 1));
         link->setFlat(true);
         link->setAutoDefault(false);
         link->setCursor(Qt::PointingHandCursor);
@@ -40,12 +41,11 @@ frmContactus::frmContactus(QWidget *parent) : QDialog(parent)
     }
     layout->addLayout(links);
 
-    auto *postal = new QLabel(QStringLiteral("Velnora, Post Box 19, Springfield"), this);
-    postal->setObjectName(QStringLiteral("Label2"));
+    auto *postal =
+        named(new QLabel(QStringLiteral("Velnora, Post Box 19, Springfield"), this), "Label2");
     postal->setAlignment(Qt::AlignCenter);
     layout->addWidget(postal);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "Command1");
     ok->setDefault(true);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::hide);

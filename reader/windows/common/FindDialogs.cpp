@@ -1,9 +1,9 @@
 #include "FindDialogs.h"
 
 #include "DialogService.h"
+#include "NamedWidgets.h"
 #include "RichTextBox.h"
 #include "ScopeGuards.h"
-#include "TwipScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,33 +21,24 @@ FindDialogForm buildFindDialogForm(QDialog *dialog, const QString &objectName, b
     dialog->setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    const double dpi = dialog->logicalDpiX();
-    auto place = [dpi](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(twipsToPixels(left, dpi), twipsToPixels(top, dpi), twipsToPixels(width, dpi),
-                       twipsToPixels(height, dpi));
-    };
-    dialog->setFixedSize(twipsToPixels(4515, dpi), twipsToPixels(2325, dpi));
+    fixSizeInTwips(dialog, 4515, 2325);
 
     FindDialogForm form;
-    auto *frame = new QGroupBox(dialog);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    place(frame, 120, 0, 2895, 2250);
+    auto *frame = named(new QGroupBox(dialog), "Frame1");
+    placeInTwips(frame, 120, 0, 2895, 2250);
     auto list = [&](const char *labelName, const char *caption, const char *name,
                     const char *button, int top, bool shown) {
-        auto *label = new QLabel(QString::fromLatin1(caption), frame);
-        label->setObjectName(QString::fromLatin1(labelName));
-        place(label, 240, top, 2415, 255);
-        auto *box = new QComboBox(frame);
-        box->setObjectName(QString::fromLatin1(name));
+        auto *label = named(new QLabel(QString::fromLatin1(caption), frame), labelName);
+        placeInTwips(label, 240, top, 2415, 255);
+        auto *box = named(new QComboBox(frame), name);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        place(box, 120, top + 280, 2415, 315);
+        placeInTwips(box, 120, top + 280, 2415, 315);
         label->setBuddy(box);
-        auto *selection = new QPushButton(QStringLiteral("."), frame);
-        selection->setObjectName(QString::fromLatin1(button));
+        auto *selection = named(new QPushButton(QStringLiteral("."), frame), button);
         selection->setToolTip(QStringLiteral("Get selected text"));
         selection->setAutoDefault(false);
-        place(selection, 2560, top + 280, 255, 315);
+        placeInTwips(selection, 2560, top + 280, 255, 315);
         for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(box),
                            static_cast<QWidget *>(selection)})
             w->setVisible(shown);
@@ -57,19 +48,15 @@ FindDialogForm buildFindDialogForm(QDialog *dialog, const QString &objectName, b
         list("Label1", "Find...", "cboFind", "cmdSelection0", 200, true);
     std::tie(form.cboReplace, form.cmdSelection1) =
         list("Label2", "Replace...", "cboReplace", "cmdSelection1", 800, replacing);
-    form.ChCase = new QCheckBox(QStringLiteral("Match Case"), frame);
-    form.ChCase->setObjectName(QStringLiteral("ChCase"));
-    place(form.ChCase, 240, 1440, 2415, 255);
-    form.ChWord = new QCheckBox(QStringLiteral("Whole word"), frame);
-    form.ChWord->setObjectName(QStringLiteral("ChWord"));
-    place(form.ChWord, 240, 1800, 2415, 255);
+    form.ChCase = named(new QCheckBox(QStringLiteral("Match Case"), frame), "ChCase");
+    placeInTwips(form.ChCase, 240, 1440, 2415, 255);
+    form.ChWord = named(new QCheckBox(QStringLiteral("Whole word"), frame), "ChWord");
+    placeInTwips(form.ChWord, 240, 1800, 2415, 255);
 
     int top = 120;
     auto button = [&](const char *name, const char *caption, bool shown) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), dialog);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        place(b, 3120, top, 1275, 375);
+        QPushButton *b = namedButton(dialog, name, QString::fromLatin1(caption));
+        placeInTwips(b, 3120, top, 1275, 375);
         b->setVisible(shown);
         if (shown)
             top += 480;

@@ -1,8 +1,10 @@
 #include "ToolWindowFrame.h"
 
 #include "DesignLook.h"
+#include "NamedWidgets.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include <QDialog>
@@ -25,14 +27,12 @@ void setUpToolWindow(QDialog *window, const QString &objectName, const QString &
 QPushButton *makeCommandButton(QWidget *parent, const QString &objectName, const QString &caption,
                                int widthTwips, int heightTwips)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
+    auto *button = named(new QPushButton(caption, parent), objectName);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     font.setBold(false);
     button->setFont(font);
-    const double dpi = parent->logicalDpiX();
-    button->setFixedSize(twipsToPixels(widthTwips, dpi), twipsToPixels(heightTwips, dpi));
+    fixSizeInTwips(button, widthTwips, heightTwips);
     return button;
 }
 

@@ -18,7 +18,7 @@ void setUpToolWindow(QDialog *window, const QString &objectName, const QString &
 QPushButton *makeCommandButton(QWidget *parent, const QString &objectName, const QString &caption,
                                int widthTwips, int heightTwips = 375);
 
-// Shows a window modeless in front of its owner and centred on it.
+// Shows a window modeless in front of its owner; the first time, centred on the owner.
 void showCentredOn(QWidget *window, QWidget *owner);
 
 // Hides a window and gives the current main window the focus.

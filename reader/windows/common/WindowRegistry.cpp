@@ -160,12 +160,6 @@ void showOwned(QWidget *window, QWidget *owner)
     window->activateWindow();
 }
 
-void centreOnOwner(QWidget *window, QWidget *owner)
-{
-    if (owner)
-        window->move(owner->frameGeometry().center() - window->rect().center());
-}
-
 QPointer<QWidget> &detail::singleWindowSlot(const char *className)
 {
     return registry().singles[QByteArray(className)];

@@ -87,9 +87,6 @@ template <class T> void unloadSingleWindowLater()
     slot = nullptr;
 }
 
-// Puts a window in the middle of its owner.
-void centreOnOwner(QWidget *window, QWidget *owner);
-
 // Deletes every main and single window and resets the reference and the count, so that one
 // process can run the program's start several times (the tests do).
 void clearWindows();

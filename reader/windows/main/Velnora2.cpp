@@ -9,6 +9,7 @@
 #include "LanguageConnection.h"
 #include "MainWindowRules.h"
 #include "MainWindowSearch.h"
+#include "NamedWidgets.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "RichTextBox.h"
@@ -59,8 +60,7 @@ const QString kExitQuestion = QStringLiteral("Are you sure you want to exit Veln
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    auto *button = named(new QPushButton(caption, parent), name);
     button->setFocusPolicy(Qt::TabFocus);
     // The resize rule sets every place; a caption must never hold a button wider.
     button->setMinimumSize(0, 0);
@@ -70,8 +70,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel *label = namedLabel(parent, name, text);
     label->setMinimumSize(0, 0);
     return label;
 }

@@ -6,11 +6,13 @@
 #include "HtmlView.h"
 #include "KeyPreview.h"
 #include "KeyedToolBar.h"
+#include "NamedWidgets.h"
 #include "StudyHooks.h"
 #include "ToolNotAvailable.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 #include "frmJLoc.h"
 
@@ -49,8 +51,7 @@ QString mainAppendixEntry(int entry)
 
 QComboBox *makeList(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(name);
+    auto *list = named(new QComboBox(parent), name);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->lineEdit()->setReadOnly(true);
@@ -109,12 +110,9 @@ void frmBrowser::buildControls()
     connect(toolButton(QStringLiteral("Refresh")), &QAction::triggered, this,
             [this] { m_view->refresh(); });
 
-    m_picAddress = new QWidget(this);
-    m_picAddress->setObjectName(QStringLiteral("picAddress"));
-    m_lblAddress = new QLabel(QStringLiteral("&Address:"), m_picAddress);
-    m_lblAddress->setObjectName(QStringLiteral("lblAddress"));
-    m_cboAddress = new QComboBox(m_picAddress);
-    m_cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    m_picAddress = named(new QWidget(this), "picAddress");
+    m_lblAddress = named(new QLabel(QStringLiteral("&Address:"), m_picAddress), "lblAddress");
+    m_cboAddress = named(new QComboBox(m_picAddress), "cboAddress");
     m_cboAddress->setEditable(true);
     m_cboAddress->setInsertPolicy(QComboBox::NoInsert);
     m_lblAddress->setBuddy(m_cboAddress);
@@ -140,20 +138,16 @@ void frmBrowser::buildControls()
     connect(m_view, &HtmlView::documentComplete, this, &frmBrowser::pageLoaded,
             Qt::QueuedConnection);
 
-    m_findBar = new QWidget(this);
-    m_findBar->setObjectName(QStringLiteral("findBar"));
+    m_findBar = named(new QWidget(this), "findBar");
     auto *findLayout = new QHBoxLayout(m_findBar);
     findLayout->setContentsMargins(4, 2, 4, 2);
     auto *findLabel = new QLabel(QStringLiteral("Find:"), m_findBar);
-    m_findText = new QLineEdit(m_findBar);
-    m_findText->setObjectName(QStringLiteral("txtFind"));
+    m_findText = named(new QLineEdit(m_findBar), "txtFind");
     findLabel->setBuddy(m_findText);
-    auto *findNextButton = new QPushButton(QStringLiteral("Find Next"), m_findBar);
-    findNextButton->setObjectName(QStringLiteral("cmdFindNext"));
-    auto *closeFind = new QPushButton(QStringLiteral("Close"), m_findBar);
-    closeFind->setObjectName(QStringLiteral("cmdFindClose"));
-    m_findStatus = new QLabel(m_findBar);
-    m_findStatus->setObjectName(QStringLiteral("lblFindStatus"));
+    auto *findNextButton =
+        named(new QPushButton(QStringLiteral("Find Next"), m_findBar), "cmdFindNext");
+    auto *closeFind = named(new QPushButton(QStringLiteral("Close"), m_findBar), "cmdFindClose");
+    m_findStatus = named(new QLabel(m_findBar), "lblFindStatus");
     findLayout->addWidget(findLabel);
     findLayout->addWidget(m_findText, 1);
     findLayout->addWidget(findNextButton);
@@ -418,10 +412,7 @@ bool frmBrowser::keyDown(QKeyEvent *event)
 
 void frmBrowser::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
-        m_placed = true;
-        centreOnOwner(this, currentMainWindow());
-    }
+    centreOnOwner(this, currentMainWindow());
     QWidget::showEvent(event);
 }
 

@@ -66,7 +66,6 @@ protected:
 
 private:
     // Centred on the main window when first shown; afterwards it keeps the reader's place.
-    bool m_placed = false;
     void buildControls();
     void applyLayout();
     bool keyDown(QKeyEvent *event);

@@ -4,6 +4,7 @@
 #include "DataControl.h"
 #include "DataGrid.h"
 #include "LanguageConnection.h"
+#include "NamedWidgets.h"
 #include "ReaderSettings.h"
 #include "Recordset.h"
 #include "TwipScale.h"
@@ -33,8 +34,8 @@ frmTOC::frmTOC(QWidget *parent) : QDialog(parent)
     setFixedSize(twipsToPixels(11340, dpi), twipsToPixels(8010, dpi));
 
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(QStringLiteral("Double click to open the selected Title"), this);
-    label->setObjectName(QStringLiteral("Label1"));
+    auto *label = named(new QLabel(QStringLiteral("Double click to open the selected Title"), this),
+                        "Label1");
     label->setAlignment(Qt::AlignCenter);
     QFont labelFont(QStringLiteral("Arial"));
     labelFont.setPointSizeF(9.75);
@@ -59,8 +60,7 @@ frmTOC::frmTOC(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_grid, 1);
     connect(m_grid, &DataGrid::dblClick, this, &frmTOC::openCurrentRow);
 
-    m_check1 = new QCheckBox(QStringLiteral("Show at Start-up"), this);
-    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1 = named(new QCheckBox(QStringLiteral("Show at Start-up"), this), "Check1");
     m_check1->hide();
 
     connectToLanguage(m_adodc1);

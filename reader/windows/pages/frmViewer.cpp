@@ -10,12 +10,14 @@
 #include "KeyPreview.h"
 #include "KeyedToolBar.h"
 #include "MenuEntries.h"
+#include "NamedWidgets.h"
 #include "RichTextBox.h"
 #include "StudyHooks.h"
 #include "ToolNotAvailable.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 #include "frmFind2.h"
 #include "frmJLoc.h"
@@ -113,8 +115,7 @@ void frmViewer::buildControls()
 
     auto makeButton = [&](const char *name, const char *caption, int left, int width,
                           void (frmViewer::*action)()) {
-        auto *button = new QPushButton(QString::fromLatin1(caption), this);
-        button->setObjectName(QString::fromLatin1(name));
+        auto *button = named(new QPushButton(QString::fromLatin1(caption), this), name);
         button->setGeometry(px(left), px(7320), px(width), px(375));
         button->setAutoDefault(false);
         button->hide();
@@ -136,8 +137,7 @@ void frmViewer::buildControls()
     m_adodc1 = new DataControl(this);
     m_adodc1->setObjectName(QStringLiteral("Adodc1"));
 
-    m_menu = new QMenu(QStringLiteral("Menu"), this);
-    m_menu->setObjectName(QStringLiteral("mnuMenu"));
+    m_menu = named(new QMenu(QStringLiteral("Menu"), this), "mnuMenu");
     addMenuEntries(
         m_menu,
         {
@@ -324,10 +324,7 @@ bool frmViewer::eventFilter(QObject *watched, QEvent *event)
 
 void frmViewer::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
-        m_placed = true;
-        centreOnOwner(this, currentMainWindow());
-    }
+    centreOnOwner(this, currentMainWindow());
     QWidget::showEvent(event);
 }
 

@@ -70,7 +70,6 @@ protected:
 
 private:
     // Centred on the main window when first shown; afterwards it keeps the reader's place.
-    bool m_placed = false;
     void buildControls();
     bool keyDown(QKeyEvent *event);
     void loadPage();

@@ -1,6 +1,7 @@
 #include "FrmEngine.h"
 
 #include "ColourTheme.h"
+#include "NamedWidgets.h"
 #include "RichTextBox.h"
 #include "SpeechEngine.h"
 #include "TwipScale.h"
@@ -20,8 +21,7 @@ namespace {
 
 QScrollBar *makeBar(QWidget *parent, const QString &name, int minimum, int maximum, int value)
 {
-    auto *bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
+    auto *bar = named(new QScrollBar(Qt::Horizontal, parent), name);
     bar->setRange(minimum, maximum);
     bar->setValue(value);
     return bar;
@@ -50,31 +50,28 @@ FrmEngine::FrmEngine(QWidget *parent) : QDialog(parent)
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Engine name:"), this), 0, 0);
-    m_voices = new QComboBox(this);
-    m_voices->setObjectName(QStringLiteral("VoiceCount"));
+    m_voices = named(new QComboBox(this), "VoiceCount");
     grid->addWidget(m_voices, 0, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Speech speed:"), this), 1, 0);
     m_speed = makeBar(this, QStringLiteral("Speed"), SpeechEngine::minimumSpeed,
                       SpeechEngine::maximumSpeed, SpeechEngine::defaultSpeed);
     grid->addWidget(m_speed, 1, 1);
-    m_speedValue = new QLabel(QString::number(SpeechEngine::defaultSpeed), this);
-    m_speedValue->setObjectName(QStringLiteral("SpeedValue"));
+    m_speedValue =
+        named(new QLabel(QString::number(SpeechEngine::defaultSpeed), this), "SpeedValue");
     grid->addWidget(m_speedValue, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Speech pitch:"), this), 2, 0);
     m_pitch = makeBar(this, QStringLiteral("Pitch"), SpeechEngine::minimumPitch,
                       SpeechEngine::maximumPitch, SpeechEngine::defaultPitch);
     grid->addWidget(m_pitch, 2, 1);
-    m_pitchValue = new QLabel(QString::number(SpeechEngine::defaultPitch), this);
-    m_pitchValue->setObjectName(QStringLiteral("PitchValue"));
+    m_pitchValue =
+        named(new QLabel(QString::number(SpeechEngine::defaultPitch), this), "PitchValue");
     grid->addWidget(m_pitchValue, 2, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, twipsToPixels(600, dpi));
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
+    auto *cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel");
     cancel->setAutoDefault(false);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OK"));
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "OK");
     ok->setDefault(true);
     grid->addWidget(cancel, 3, 1, Qt::AlignRight);
     grid->addWidget(ok, 3, 2);

@@ -12,6 +12,7 @@
 #include "InstallationFolder.h"
 #include "LanguageChoice.h"
 #include "MainWindowRules.h"
+#include "NamedWidgets.h"
 #include "ReadableText.h"
 #include "ReaderSettings.h"
 #include "VbConvert.h"
@@ -70,8 +71,7 @@ QString checkText(const QCheckBox *box)
 
 QComboBox *makeList(QWidget *parent, const char *name, const QStringList &entries)
 {
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
+    auto *list = named(new QComboBox(parent), name);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(entries);
@@ -82,25 +82,9 @@ QComboBox *makeList(QWidget *parent, const char *name, const QStringList &entrie
 
 QLineEdit *makeBox(QWidget *parent, const char *name)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    QLineEdit *box = namedLineEdit(parent, name);
     box->setFixedWidth(48);
     return box;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 // "Display" [box] "verse(s) per page": a box set between two words.
@@ -151,8 +135,7 @@ void disform::buildControls()
     top->setColumnStretch(1, 1);
     page->addLayout(top);
 
-    auto *frame1 = new QGroupBox(QStringLiteral("Font Sizes"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *frame1 = named(new QGroupBox(QStringLiteral("Font Sizes"), this), "Frame1");
     auto *sizes = new QGridLayout(frame1);
     m_subSize = makeList(frame1, "subSize", pointSizeEntries());
     m_fnSize = makeList(frame1, "FNSize", pointSizeEntries());
@@ -179,26 +162,26 @@ void disform::buildControls()
     page->addLayout(boxBetween(this, QStringLiteral("Insert"), m_txtFspaces,
                                QStringLiteral("blank lines between a verse and its footnotes")));
 
-    m_dispFN = makeCheck(this, "dispFN", QStringLiteral("Do not display footnotes with verses"));
+    m_dispFN =
+        namedCheckBox(this, "dispFN", QStringLiteral("Do not display footnotes with verses"));
     m_checkSb1Line =
-        makeCheck(this, "checkSb1Line", QStringLiteral("Reserve one line for subtitle"));
-    m_seekrefuge = makeCheck(this, "seekrefuge", QStringLiteral("Do not display 16:98 at startup"));
+        namedCheckBox(this, "checkSb1Line", QStringLiteral("Reserve one line for subtitle"));
+    m_seekrefuge =
+        namedCheckBox(this, "seekrefuge", QStringLiteral("Do not display 16:98 at startup"));
     m_disAboutus =
-        makeCheck(this, "disAboutus", QStringLiteral("Do not display the start-up screen"));
+        namedCheckBox(this, "disAboutus", QStringLiteral("Do not display the start-up screen"));
     m_disAboutus->hide();
-    m_disTOC = makeCheck(this, "disTOC",
-                         QStringLiteral("Do not display \"Table of Contents\" at startup"));
+    m_disTOC = namedCheckBox(this, "disTOC",
+                             QStringLiteral("Do not display \"Table of Contents\" at startup"));
     m_disTOC->hide();
     for (QCheckBox *box : {m_dispFN, m_checkSb1Line, m_seekrefuge})
         page->addWidget(box);
 
-    auto *frmHU = new QGroupBox(QStringLiteral("Highlight using"), this);
-    frmHU->setObjectName(QStringLiteral("frmHU"));
+    auto *frmHU = named(new QGroupBox(QStringLiteral("Highlight using"), this), "frmHU");
     auto *highlight = new QGridLayout(frmHU);
-    m_opHM0 = makeCheck(frmHU, "opHM(0)", QStringLiteral("Capital && Bold"));
-    m_opHM1 = makeCheck(frmHU, "opHM(1)", QStringLiteral("Text Highlight Color"));
-    m_label14 = new QLabel(QStringLiteral("Select the Highlight Color"), frmHU);
-    m_label14->setObjectName(QStringLiteral("Label14"));
+    m_opHM0 = namedCheckBox(frmHU, "opHM(0)", QStringLiteral("Capital && Bold"));
+    m_opHM1 = namedCheckBox(frmHU, "opHM(1)", QStringLiteral("Text Highlight Color"));
+    m_label14 = named(new QLabel(QStringLiteral("Select the Highlight Color"), frmHU), "Label14");
     m_cboWord = new HighlightColorList(frmHU);
     highlight->addWidget(m_opHM0, 0, 0);
     highlight->addWidget(m_opHM1, 1, 0);
@@ -208,27 +191,23 @@ void disform::buildControls()
     connect(m_opHM0, &QCheckBox::clicked, this, &disform::showHighlightChoice);
     connect(m_opHM1, &QCheckBox::clicked, this, &disform::showHighlightChoice);
 
-    auto *frmHVW = new QGroupBox(QStringLiteral("Highlight in Verse Window"), this);
-    frmHVW->setObjectName(QStringLiteral("frmHVW"));
+    auto *frmHVW =
+        named(new QGroupBox(QStringLiteral("Highlight in Verse Window"), this), "frmHVW");
     auto *enable = new QHBoxLayout(frmHVW);
-    m_opHL0 = new QRadioButton(QStringLiteral("Enable"), frmHVW);
-    m_opHL0->setObjectName(QStringLiteral("opHL(0)"));
-    m_opHL1 = new QRadioButton(QStringLiteral("Disable"), frmHVW);
-    m_opHL1->setObjectName(QStringLiteral("opHL(1)"));
+    m_opHL0 = named(new QRadioButton(QStringLiteral("Enable"), frmHVW), "opHL(0)");
+    m_opHL1 = named(new QRadioButton(QStringLiteral("Disable"), frmHVW), "opHL(1)");
     enable->addWidget(m_opHL0);
     enable->addWidget(m_opHL1);
     frmHVW->hide();
 
-    m_txtBack = new QLineEdit(this);
-    m_txtBack->setObjectName(QStringLiteral("txtBack"));
+    m_txtBack = named(new QLineEdit(this), "txtBack");
     m_txtBack->hide();
-    m_txtButtons = new QLineEdit(this);
-    m_txtButtons->setObjectName(QStringLiteral("txtButtons"));
+    m_txtButtons = named(new QLineEdit(this), "txtButtons");
     m_txtButtons->hide();
 
     auto *colours = new QHBoxLayout;
-    m_cmdBack = makeButton(this, "cmdBack", QStringLiteral("Background Color"));
-    m_cmdButtons = makeButton(this, "cmdButtons", QStringLiteral("Button Color"));
+    m_cmdBack = namedButton(this, "cmdBack", QStringLiteral("Background Color"));
+    m_cmdButtons = namedButton(this, "cmdButtons", QStringLiteral("Button Color"));
     // These two show the colours chosen, so the theme leaves them alone.
     setThemeRole(m_cmdBack, ThemeRole::None);
     setThemeRole(m_cmdButtons, ThemeRole::None);
@@ -240,11 +219,11 @@ void disform::buildControls()
     connect(m_cmdButtons, &QPushButton::clicked, this, &disform::pickButtons);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *okButton = makeButton(this, "Command1", QStringLiteral("OK"));
+    QPushButton *okButton = namedButton(this, "Command1", QStringLiteral("OK"));
     okButton->setDefault(true);
-    QPushButton *apply = makeButton(this, "Command3", QStringLiteral("Apply"));
-    QPushButton *cancelButton = makeButton(this, "Command2", QStringLiteral("Cancel"));
-    QPushButton *reset = makeButton(this, "Command4", QStringLiteral("Reset to default"));
+    QPushButton *apply = namedButton(this, "Command3", QStringLiteral("Apply"));
+    QPushButton *cancelButton = namedButton(this, "Command2", QStringLiteral("Cancel"));
+    QPushButton *reset = namedButton(this, "Command4", QStringLiteral("Reset to default"));
     setThemeRole(reset, ThemeRole::None);
     for (QPushButton *b : {okButton, apply, cancelButton, reset})
         buttons->addWidget(b);

@@ -2,6 +2,7 @@
 
 #include "ColourTheme.h"
 #include "DesignLook.h"
+#include "NamedWidgets.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
 #include "Velnora2Renderer.h"
@@ -30,33 +31,25 @@ frmAEH::frmAEH(QWidget *parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     applyDesignLook(this);
 
-    const double dpi = logicalDpiX();
-    auto place = [dpi](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(twipsToPixels(left, dpi), twipsToPixels(top, dpi), twipsToPixels(width, dpi),
-                       twipsToPixels(height, dpi));
-    };
-    setFixedSize(twipsToPixels(11280, dpi), twipsToPixels(7830, dpi));
+    fixSizeInTwips(this, 11280, 7830);
 
     auto *label =
         new QLabel(QStringLiteral("Word(s)/Phrase(s) to be highlighted in the Verse Window"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    place(label, 240, 240, 9000, 375);
+    placeInTwips(label, 240, 240, 9000, 375);
 
     for (int i = 0; i < boxCount; ++i) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("txt(%1)").arg(i));
-        place(box, columnLefts[i / 12], rowTops[i % 12], 3015, 360);
+        auto *box = named(new QLineEdit(this), QStringLiteral("txt(%1)").arg(i));
+        placeInTwips(box, columnLefts[i / 12], rowTops[i % 12], 3015, 360);
         m_txt.append(box);
     }
 
     auto makeButton = [&](const QString &name, const QString &caption, int top) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
+        QPushButton *button = namedButton(this, name, caption);
         QPalette p = button->palette();
         p.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
         button->setPalette(p);
-        place(button, 9600, top, 1575, 495);
+        placeInTwips(button, 9600, top, 1575, 495);
         return button;
     };
     QPushButton *okButton = makeButton(QStringLiteral("Command1"), QStringLiteral("OK"), 840);

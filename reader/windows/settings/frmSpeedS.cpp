@@ -1,6 +1,7 @@
 #include "frmSpeedS.h"
 
 #include "ColourTheme.h"
+#include "NamedWidgets.h"
 #include "ReaderSettings.h"
 #include "TwipScale.h"
 #include "Velnora2.h"
@@ -33,33 +34,22 @@ frmSpeedS::frmSpeedS(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Auto-scroll"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    const double dpi = logicalDpiX();
-    auto place = [dpi](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(twipsToPixels(left, dpi), twipsToPixels(top, dpi), twipsToPixels(width, dpi),
-                       twipsToPixels(height, dpi));
-    };
-    auto *label3 = new QLabel(QStringLiteral("Select Speed:"), this);
-    label3->setObjectName(QStringLiteral("Label3"));
-    place(label3, 240, 240, 1455, 255);
-    m_combo1 = new QComboBox(this);
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    auto *label3 = named(new QLabel(QStringLiteral("Select Speed:"), this), "Label3");
+    placeInTwips(label3, 240, 240, 1455, 255);
+    m_combo1 = named(new QComboBox(this), "Combo1");
     for (const auto &preset : presets)
         m_combo1->addItem(QString::fromLatin1(preset.name));
-    place(m_combo1, 1800, 200, 2295, 315);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    placeInTwips(m_combo1, 1800, 200, 2295, 315);
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "Command1");
     ok->setDefault(true);
-    place(ok, 1200, 960, 1215, 375);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    placeInTwips(ok, 1200, 960, 1215, 375);
+    auto *cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "Command2");
     cancel->setAutoDefault(false);
-    place(cancel, 2640, 960, 1215, 375);
-    m_label2 = new QLabel(QStringLiteral("Auto-scroll Speed (ms):"), this);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    place(m_label2, 240, 1680, 2055, 255);
-    m_text2 = new QLineEdit(this);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    place(m_text2, 2400, 1640, 1695, 315);
+    placeInTwips(cancel, 2640, 960, 1215, 375);
+    m_label2 = named(new QLabel(QStringLiteral("Auto-scroll Speed (ms):"), this), "Label2");
+    placeInTwips(m_label2, 240, 1680, 2055, 255);
+    m_text2 = named(new QLineEdit(this), "Text2");
+    placeInTwips(m_text2, 2400, 1640, 1695, 315);
     m_label1 = new QLabel(QStringLiteral("This feature makes the software automatically change to "
                                          "the next verse after a specified period of time. The "
                                          "period is calculated as the product of \"Speed value\" "
@@ -68,7 +58,7 @@ frmSpeedS::frmSpeedS(QWidget *parent) : QDialog(parent)
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setWordWrap(true);
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(m_label1, 240, 2160, 3855, 2160);
+    placeInTwips(m_label1, 240, 2160, 3855, 2160);
 
     connect(m_combo1, &QComboBox::currentIndexChanged, this, &frmSpeedS::selectionChanged);
     connect(ok, &QPushButton::clicked, this, &frmSpeedS::ok);

@@ -2,6 +2,7 @@
 
 #include "DataControl.h"
 #include "LanguageConnection.h"
+#include "NamedWidgets.h"
 #include "Recordset.h"
 #include "RevelationOrder.h"
 #include "TwipScale.h"
@@ -36,8 +37,8 @@ frmChro::frmChro(QWidget *parent) : QDialog(parent)
         return twipsToPixels(twips, dpi);
     };
 
-    auto *label1 = new QLabel(QStringLiteral("Chronological Sequence of Revelations"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
+    auto *label1 =
+        named(new QLabel(QStringLiteral("Chronological Sequence of Revelations"), this), "Label1");
     QFont heading(QStringLiteral("Times New Roman"));
     heading.setPointSizeF(14.25);
     heading.setBold(true);
@@ -52,8 +53,7 @@ frmChro::frmChro(QWidget *parent) : QDialog(parent)
     label2->setGeometry(px(360), px(600), width() - px(720), px(300));
 
     for (int i = 0; i < revelationListCount; ++i) {
-        auto *list = new QListWidget(this);
-        list->setObjectName(QStringLiteral("rvList(%1)").arg(i));
+        auto *list = named(new QListWidget(this), QStringLiteral("rvList(%1)").arg(i));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(list, &QListWidget::itemClicked, this, &frmChro::pick);

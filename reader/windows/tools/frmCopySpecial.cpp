@@ -3,8 +3,10 @@
 #include "Clipboard.h"
 #include "ColourTheme.h"
 #include "CopySpecialOptions.h"
+#include "NamedWidgets.h"
 #include "RichTextBox.h"
 #include "Velnora2.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -35,17 +37,12 @@ frmCopySpecial::frmCopySpecial(QWidget *parent) : QDialog(parent)
     what->setFont(bold);
 
     // One parent makes the two options one group: choosing one clears the other.
-    m_opFT = new QRadioButton(QStringLiteral("Formatted Text"), this);
-    m_opFT->setObjectName(QStringLiteral("opFT"));
-    m_chkBold = new QCheckBox(QStringLiteral("Bold"), this);
-    m_chkBold->setObjectName(QStringLiteral("chkBold"));
-    m_chkItalics = new QCheckBox(QStringLiteral("Italics"), this);
-    m_chkItalics->setObjectName(QStringLiteral("chkItalics"));
-    m_chkUnderline = new QCheckBox(QStringLiteral("Underline"), this);
-    m_chkUnderline->setObjectName(QStringLiteral("chkUnderline"));
+    m_opFT = named(new QRadioButton(QStringLiteral("Formatted Text"), this), "opFT");
+    m_chkBold = named(new QCheckBox(QStringLiteral("Bold"), this), "chkBold");
+    m_chkItalics = named(new QCheckBox(QStringLiteral("Italics"), this), "chkItalics");
+    m_chkUnderline = named(new QCheckBox(QStringLiteral("Underline"), this), "chkUnderline");
     auto *fontLabel = new QLabel(QStringLiteral("Copy Font:"), this);
-    m_copyFont = new QComboBox(this);
-    m_copyFont->setObjectName(QStringLiteral("copyFont"));
+    m_copyFont = named(new QComboBox(this), "copyFont");
     m_copyFont->setEditable(true);
     m_copyFont->setInsertPolicy(QComboBox::NoInsert);
     m_copyFont->addItems({QString::fromUtf16(fontPerSettings), QStringLiteral("Arial"),
@@ -53,17 +50,14 @@ frmCopySpecial::frmCopySpecial(QWidget *parent) : QDialog(parent)
                           QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Times New Roman"),
                           QStringLiteral("Verdana")});
     fontLabel->setBuddy(m_copyFont);
-    m_opUFT = new QRadioButton(QStringLiteral("Unformatted Plain Text"), this);
-    m_opUFT->setObjectName(QStringLiteral("opUFT"));
+    m_opUFT = named(new QRadioButton(QStringLiteral("Unformatted Plain Text"), this), "opUFT");
     // Neither option is chosen until the settings or the reader choose one.
     m_opFT->setAutoExclusive(true);
     m_opUFT->setAutoExclusive(true);
 
-    auto *okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("cmdOK"));
+    auto *okButton = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     okButton->setDefault(true);
-    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    auto *cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
     connect(okButton, &QPushButton::clicked, this, &frmCopySpecial::ok);
     connect(cancelButton, &QPushButton::clicked, this, &frmCopySpecial::cancel);
 
@@ -102,10 +96,8 @@ frmCopySpecial *frmCopySpecial::open(const QString &selectionRtf, QWidget *owner
 {
     frmCopySpecial *dialog = singleWindow<frmCopySpecial>();
     dialog->m_rtf->setTextRtf(selectionRtf);
-    const bool first = !dialog->isVisible();
     showOwned(dialog, owner);
-    if (first)
-        centreOnOwner(dialog, owner);
+    centreOnOwner(dialog, owner);
     return dialog;
 }
 

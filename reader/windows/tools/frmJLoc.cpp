@@ -6,9 +6,9 @@
 #include "DialogService.h"
 #include "GoToSelectedVerse.h"
 #include "JumpRules.h"
+#include "NamedWidgets.h"
 #include "Recordset.h"
 #include "SqlText.h"
-#include "TwipScale.h"
 #include "VbConvert.h"
 #include "Velnora2.h"
 #include "Velnora2Navigator.h"
@@ -46,31 +46,21 @@ frmJLoc::frmJLoc(QWidget *parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     applyDesignLook(this);
 
-    const double dpi = logicalDpiX();
-    auto place = [dpi](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(twipsToPixels(left, dpi), twipsToPixels(top, dpi), twipsToPixels(width, dpi),
-                       twipsToPixels(height, dpi));
-    };
-    setFixedSize(twipsToPixels(3975, dpi), twipsToPixels(2265, dpi));
+    fixSizeInTwips(this, 3975, 2265);
 
-    auto *label1 = new QLabel(QStringLiteral("Sura"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    place(label1, 555, 165, 855, 255);
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("text1"));
-    place(m_text1, 1275, 120, 1215, 375);
-    auto *label2 = new QLabel(QStringLiteral("Verse"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    place(label2, 555, 645, 855, 255);
-    m_text2 = new QLineEdit(this);
-    m_text2->setObjectName(QStringLiteral("text2"));
-    place(m_text2, 1275, 615, 1215, 375);
-    m_label3 = new QLabel(this);
-    m_label3->setObjectName(QStringLiteral("Label3"));
+    auto *label1 = named(new QLabel(QStringLiteral("Sura"), this), "Label1");
+    placeInTwips(label1, 555, 165, 855, 255);
+    m_text1 = named(new QLineEdit(this), "text1");
+    placeInTwips(m_text1, 1275, 120, 1215, 375);
+    auto *label2 = named(new QLabel(QStringLiteral("Verse"), this), "Label2");
+    placeInTwips(label2, 555, 645, 855, 255);
+    m_text2 = named(new QLineEdit(this), "text2");
+    placeInTwips(m_text2, 1275, 615, 1215, 375);
+    m_label3 = named(new QLabel(this), "Label3");
     QFont small(QStringLiteral("Arial"));
     small.setPointSizeF(9);
     m_label3->setFont(small);
-    place(m_label3, 2520, 645, 1335, 255);
+    placeInTwips(m_label3, 2520, 645, 1335, 255);
 
     auto makeButton = [&](const QString &name, const QString &caption, int left, int top,
                           int width) {
@@ -80,7 +70,7 @@ frmJLoc::frmJLoc(QWidget *parent) : QDialog(parent)
         QPalette p = button->palette();
         p.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
         button->setPalette(p);
-        place(button, left, top, width, 375);
+        placeInTwips(button, left, top, width, 375);
         return button;
     };
     connect(makeButton(QStringLiteral("Command1"), QStringLiteral("OK"), 720, 1200, 930),

@@ -8,12 +8,14 @@
 #include "RichTextBox.h"
 #include "RtfReader.h"
 #include "SmallFileSystem.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -99,6 +101,8 @@ class TestWidgets : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void centresOnTheOwnerOnceInsideTheScreen_data();
+    void centresOnTheOwnerOnceInsideTheScreen();
     void textCountsLineBreaksAsTwo_data();
     void textCountsLineBreaksAsTwo();
     void insertsRtfAtCaretAsFormattedContent();
@@ -1001,6 +1005,60 @@ void TestWidgets::gridShowsEachValueOnOneLine()
     QCOMPARE(grid.model()->index(0, 0).data().toString(), shown);
     // What is stored is left as it is.
     QCOMPARE(control.recordset()->text(QStringLiteral("Words")), value);
+}
+
+// Owner and window as parts of the screen's available area: the owner's rectangle relative to
+// the area's top-left and the window's size; where the window's top-left is expected.
+enum class Expected
+{
+    OnOwnerCentre,
+    AreaTopLeft,
+    AreaBottomRight
+};
+
+void TestWidgets::centresOnTheOwnerOnceInsideTheScreen_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("owner in the middle")
+        << QRect(100, 80, 500, 400) << QSize(300, 200) << int(Expected::OnOwnerCentre);
+    QTest::newRow("owner hanging off the top-left")
+        << QRect(-400, -300, 500, 400) << QSize(300, 250) << int(Expected::AreaTopLeft);
+    QTest::newRow("owner hanging off the bottom-right")
+        << QRect(600, 450, 600, 500) << QSize(300, 250) << int(Expected::AreaBottomRight);
+    QTest::newRow("window larger than the screen")
+        << QRect(0, 0, 400, 300) << QSize(5000, 4000) << int(Expected::AreaTopLeft);
+}
+
+void TestWidgets::centresOnTheOwnerOnceInsideTheScreen()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QSize, size);
+    QFETCH(int, expected);
+    QWidget ownerWindow;
+    const QRect available = ownerWindow.screen()->availableGeometry();
+    ownerWindow.setGeometry(owner.translated(available.topLeft()));
+    QWidget window;
+    window.resize(size);
+    centreOnOwner(&window, &ownerWindow);
+    QPoint at;
+    switch (Expected(expected)) {
+    case Expected::OnOwnerCentre:
+        at = ownerWindow.frameGeometry().center() - window.rect().center();
+        break;
+    case Expected::AreaTopLeft:
+        at = available.topLeft();
+        break;
+    case Expected::AreaBottomRight:
+        at = available.bottomRight() - QPoint(size.width() - 1, size.height() - 1);
+        break;
+    }
+    QCOMPARE(window.pos(), at);
+    // Placed once: where the reader moves it, it stays.
+    window.move(available.topLeft() + QPoint(7, 9));
+    centreOnOwner(&window, &ownerWindow);
+    QCOMPARE(window.pos(), available.topLeft() + QPoint(7, 9));
 }
 
 QTEST_MAIN(TestWidgets)

@@ -7,6 +7,7 @@
 #include "Velnora2.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QString>
 #include <QTest>
 
@@ -34,11 +35,13 @@ inline QString shownVerse(Velnora2 *window)
     return verse ? suraVerseText(*verse) : QString();
 }
 
-// A main window away from the middle of the screen, which a new window would take by itself.
+// A main window away from the middle of the screen, which a new window would take by itself;
+// on the screen, and large enough that a window centred on it is on the screen as well.
 inline void placeAwayFromTheMiddle(Velnora2 *window)
 {
     window->showNormal();
-    window->setGeometry(20, 20, 1100, 800);
+    const QRect available = window->screen()->availableGeometry();
+    window->setGeometry(available.adjusted(0, 0, -40, -40));
 }
 
 // The window opened centred on the main window; moved by the reader, hidden and opened
