@@ -9,23 +9,20 @@ namespace velnora {
 
 namespace {
 
-constexpr qint64 showAfterMs = 500;
-// Often enough for the program to answer at once, seldom enough to cost nothing.
-constexpr qint64 eventsEveryMs = 30;
-
 // Runs the events waiting now. False when the program was told to end meanwhile: that
 // ends every event loop running, this one too, with the code 0.
-bool answerEvents()
+bool answerEvents(QEventLoop::ProcessEventsFlags flags)
 {
     QEventLoop loop;
     QTimer::singleShot(0, &loop, [&loop] { loop.exit(1); });
-    return loop.exec() != 0;
+    return loop.exec(flags) != 0;
 }
 
 } // namespace
 
-FillProgress::FillProgress(QWidget *owner, const QString &title, const QString &caption)
-    : m_owner(owner), m_title(title), m_caption(caption)
+FillProgress::FillProgress(QWidget *owner, const QString &title, const QString &caption,
+                           Input input)
+    : m_owner(owner), m_title(title), m_caption(caption), m_input(input)
 {
     m_started.start();
     m_lastEvents.start();
@@ -40,13 +37,15 @@ bool FillProgress::step(int done, int total)
 {
     if (m_stopped)
         return false;
-    if (m_lastEvents.elapsed() < eventsEveryMs)
+    const FillProgressTiming &timing = fillProgressTiming();
+    if (m_lastEvents.elapsed() < timing.eventsEveryMs)
         return true;
-    if (!m_window && m_started.elapsed() >= showAfterMs && m_owner) {
+    if (!m_window && m_started.elapsed() >= timing.showAfterMs && m_owner) {
         m_window = new QProgressDialog(m_caption, QStringLiteral("Cancel"), 0, total, m_owner);
         m_window->setObjectName(QStringLiteral("fillProgress"));
         m_window->setWindowTitle(m_title);
-        m_window->setWindowModality(Qt::WindowModal);
+        m_window->setWindowModality(m_input == Input::Held ? Qt::ApplicationModal
+                                                           : Qt::WindowModal);
         m_window->setAutoClose(false);
         m_window->setAutoReset(false);
         m_window->setMinimumDuration(0);
@@ -54,7 +53,9 @@ bool FillProgress::step(int done, int total)
     }
     if (m_window)
         m_window->setValue(done);
-    m_stopped = !answerEvents() || (m_window && m_window->wasCanceled());
+    const bool held = m_input == Input::Held && !m_window;
+    m_stopped = !answerEvents(held ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents) ||
+                (m_window && m_window->wasCanceled());
     m_lastEvents.start();
     return !m_stopped;
 }

@@ -27,6 +27,8 @@ namespace velnora {
 namespace {
 
 constexpr QChar kLineSeparator(QChar::LineSeparator);
+// The characters of one part of a long insertion: laid out in a few milliseconds.
+constexpr int partCharacters = 16'000;
 
 // Text with CR LF, LF or CR as Qt's paragraph break.
 QString withParagraphBreaks(const QString &text)
@@ -329,6 +331,93 @@ void RichTextBox::setSelText(const QString &text)
             c.insertText(withParagraphBreaks(text));
         setTextCursor(c);
     });
+}
+
+bool RichTextBox::setSelTexts(const QStringList &texts, const PartProgress &goOn)
+{
+    qint64 total = 0;
+    for (const QString &text : texts)
+        total += text.size();
+    total = qMax<qint64>(1, total);
+    qint64 done = 0;
+    QTextCursor c = textCursor();
+    const int anchor = c.anchor();
+    const int position = c.position();
+    const int stepsBefore = document()->availableUndoSteps();
+    bool started = false;
+    // Each part is an edit of its own, laid out when it ends, and joins the first one's
+    // step of the undo history.
+    const auto edit = [&](const auto &change) {
+        const QSignalBlocker blocker(this);
+        if (started)
+            c.joinPreviousEditBlock();
+        else
+            c.beginEditBlock();
+        change();
+        c.endEditBlock();
+        started = document()->availableUndoSteps() != stepsBefore;
+    };
+    const auto answered = [&](qint64 upTo) {
+        done = upTo;
+        if (!goOn || goOn(int(done * 1000 / total), 1000))
+            return true;
+        if (started) {
+            const QSignalBlocker blocker(this);
+            document()->undo();
+            document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+        }
+        QTextCursor before(document());
+        before.setPosition(anchor);
+        before.setPosition(position, QTextCursor::KeepAnchor);
+        const QSignalBlocker blocker(this);
+        setTextCursor(before);
+        return false;
+    };
+    for (const QString &text : texts) {
+        const qint64 from = done;
+        if (!isRtfText(text)) {
+            edit([&] { c.insertText(withParagraphBreaks(text)); });
+        } else {
+            QTextDocument content;
+            content.setDefaultFont(document()->defaultFont());
+            readRtf(text, &content);
+            // The paragraph marks as insertContent sets them, each with the part it
+            // touches, so that no edit spans the whole insertion and lays it out again.
+            const QTextBlockFormat original = c.blockFormat();
+            const int start = c.selectionStart();
+            const bool marks = content.blockCount() > 1;
+            const int length = content.characterCount() - 1;
+            for (QTextBlock first = content.begin(); first.isValid();) {
+                QTextBlock next = first;
+                for (int size = 0; next.isValid() && size < partCharacters; next = next.next())
+                    size += next.length();
+                QTextCursor part(&content);
+                part.setPosition(first.position());
+                part.setPosition(next.isValid() ? next.position() : length,
+                                 QTextCursor::KeepAnchor);
+                const QTextDocumentFragment fragment(part);
+                edit([&] {
+                    c.insertFragment(fragment);
+                    if (marks && first == content.begin()) {
+                        QTextCursor head(document());
+                        head.setPosition(start);
+                        head.setBlockFormat(content.begin().blockFormat());
+                    }
+                    if (marks && !next.isValid())
+                        c.setBlockFormat(original);
+                });
+                if (!next.isValid())
+                    break;
+                if (!answered(from + text.size() * next.position() / qMax(1, length)))
+                    return false;
+                first = next;
+            }
+        }
+        if (!answered(from + text.size()))
+            return false;
+    }
+    changeContent([&] { setTextCursor(c); });
+    return true;
 }
 
 void RichTextBox::setSelDocument(const QTextDocument &content)

@@ -3,9 +3,12 @@
 #include "RtfReader.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextFormat>
+
+#include <functional>
 
 class QPrinter;
 class QTextDocument;
@@ -63,6 +66,12 @@ public:
     // plain text in the format at the caret, CR LF a paragraph break. The caret goes
     // after the insertion.
     void setSelText(const QString &text);
+    // Replaces the selection by the texts in turn, each as setSelText does, in one step of
+    // the undo history. Long content goes in a part at a time, each laid out on its own, and
+    // after each part `goOn(done, total)` may answer the user; when it says stop, the box is
+    // left as it was and false returned.
+    using PartProgress = std::function<bool(int done, int total)>;
+    bool setSelTexts(const QStringList &texts, const PartProgress &goOn);
     // Replaces the selection by a document as setSelText does by RTF: a text inserted many
     // times is read once.
     void setSelDocument(const QTextDocument &content);

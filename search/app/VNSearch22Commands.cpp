@@ -156,9 +156,8 @@ void VNSearch22Commands::pastePane(const PanePaste &paste)
         reportToolNotAvailable(m_window);
         return;
     }
-    editor.insertIntoEditor(QString::fromUtf16(pasteLineBreak));
-    editor.insertIntoEditor(box->textRtf());
-    studyHooks().openArticleEditor(currentMainWindow());
+    if (editor.insertIntoEditor(m_window, {QString::fromUtf16(pasteLineBreak), box->textRtf()}))
+        studyHooks().openArticleEditor(currentMainWindow());
 }
 
 QString VNSearch22Commands::pastedValue(const GridPaste &paste, int row) const

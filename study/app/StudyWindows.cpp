@@ -78,12 +78,10 @@ void installStudyWindows()
     editor.pasteIntoEditor = [](QWidget *caller, const QStringList &contents) {
         VNArEditor *window = singleWindow<VNArEditor>();
         window->showFor(currentMainWindow(), caller);
-        window->insertAtCaret(QStringLiteral("\r\n"));
-        for (const QString &content : contents)
-            window->insertAtCaret(content);
+        window->pasteAtCaret(QStringList{QStringLiteral("\r\n")} + contents, window);
     };
-    editor.insertIntoEditor = [](const QString &content) {
-        singleWindow<VNArEditor>()->insertAtCaret(content);
+    editor.insertIntoEditor = [](QWidget *caller, const QStringList &contents) {
+        return singleWindow<VNArEditor>()->pasteAtCaret(contents, caller);
     };
     editor.replaceEditorText = [](const QString &text) {
         singleWindow<VNArEditor>()->replaceText(text);

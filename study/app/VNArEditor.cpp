@@ -8,6 +8,7 @@
 #include "DefaultButton.h"
 #include "DialogService.h"
 #include "DisplayValues.h"
+#include "FillProgress.h"
 #include "GoToSelectedVerse.h"
 #include "KeyPreview.h"
 #include "LanguageConnection.h"
@@ -44,6 +45,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -337,6 +339,19 @@ void VNArEditor::showFor(QWidget *owner, QWidget *caller)
 void VNArEditor::insertAtCaret(const QString &content)
 {
     m_rtf->setSelText(content);
+}
+
+bool VNArEditor::pasteAtCaret(const QStringList &contents, QWidget *progressOwner)
+{
+    if (m_pasting)
+        return false;
+    m_pasting = true;
+    const auto pasted = qScopeGuard([this] { m_pasting = false; });
+    // The reader's input waits meanwhile: the paste is one step of the article's history.
+    FillProgress progress(progressOwner, windowTitle(), QStringLiteral("Pasting the text…"),
+                          FillProgress::Input::Held);
+    return m_rtf->setSelTexts(contents,
+                              [&](int done, int total) { return progress.step(done, total); });
 }
 
 void VNArEditor::replaceText(const QString &text)

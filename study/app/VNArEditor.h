@@ -43,6 +43,11 @@ public:
     // Inserts at the caret: an RTF document as formatted text, other text as text (CR LF a
     // line break); the caret goes after it.
     void insertAtCaret(const QString &content);
+    // Inserts the contents in turn as insertAtCaret does, as one step of the undo history.
+    // A long paste shows its progress over `progressOwner` after half a second and may be
+    // cancelled: the article is then as it was, and false returned. A paste asked for while
+    // one runs is refused.
+    bool pasteAtCaret(const QStringList &contents, QWidget *progressOwner);
     // The whole text replaced by plain text, another document: no file name, none loaded.
     void replaceText(const QString &text);
 
@@ -104,6 +109,7 @@ private:
     QWidget *m_controls = nullptr;
     bool m_changed = false;
     bool m_mouseDown = false;
+    bool m_pasting = false;
 };
 
 } // namespace velnora

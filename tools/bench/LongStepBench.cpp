@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -149,15 +150,18 @@ QList<BenchRow> measureLongSteps(const BenchInstallation &installation, int repe
         QStringLiteral("\"View Verses\" of the whole book: longest time without answering"));
     BenchRow paste = answeringRow(QStringLiteral(
         "\"Paste in Article Editor\" of the whole book: longest time without answering"));
+    BenchRow pasteFour = answeringRow(
+        QStringLiteral("\"Paste in Article Editor\" of the whole book four times over: longest "
+                       "time without answering"));
     BenchRow division = answeringRow(QStringLiteral(
         "Ctrl+V of 10 million digits into the division box: longest time without answering"));
-    const QList<BenchRow *> rows = {&replace, &view, &paste, &division};
+    const QList<BenchRow *> rows = {&replace, &view, &paste, &pasteFour, &division};
 
     const BenchMainWindow reader(installation);
     if (!reader.window()) {
         for (BenchRow *row : rows)
             row->note = QStringLiteral("the main window did not start");
-        return {replace, view, paste, division};
+        return {replace, view, paste, pasteFour, division};
     }
     installStudyWindows();
 
@@ -171,6 +175,7 @@ QList<BenchRow> measureLongSteps(const BenchInstallation &installation, int repe
 
     QList<double> viewTotal;
     QList<double> pasteTotal;
+    QList<double> pasteFourTotal;
     QList<double> divisionTotal;
     int replacements = -1;
     int referenceReplacements = -1;
@@ -214,6 +219,25 @@ QList<BenchRow> measureLongSteps(const BenchInstallation &installation, int repe
         find->hide();
         editor->rtf()->clear();
         editor->setChanged(false);
+
+        // The preview holding the book four times over, pasted into an empty article.
+        QTextDocument once;
+        once.setDefaultFont(exportWindow->rtf()->document()->defaultFont());
+        QTextCursor(&once).insertFragment(QTextDocumentFragment(exportWindow->rtf()->document()));
+        QTextCursor end(exportWindow->rtf()->document());
+        for (int copy = 1; copy < 4; ++copy) {
+            end.movePosition(QTextCursor::End);
+            end.insertBlock();
+            RichTextBox::insertDocument(end, once);
+        }
+        const Answering pastedFour = runAnswering([&] { press(exportWindow, "Command7"); });
+        pasteFour.samples.append(pastedFour.longestMs);
+        pasteFourTotal.append(pastedFour.totalMs);
+        pasteFour.refSamples.append(
+            plainEditGiven(editor->rtf()->document()->toPlainText(), editor->rtf()->size())
+                .longestMs);
+        editor->rtf()->clear();
+        editor->setChanged(false);
     }
     exportWindow->hide();
     singleWindow<VNArEditor>()->hide();
@@ -240,13 +264,15 @@ QList<BenchRow> measureLongSteps(const BenchInstallation &installation, int repe
 
     *details = QStringLiteral("Replace All of \"the\": %1 replaced (the reference %2). The whole "
                               "time of \"View Verses\" %3 ms, of \"Paste in Article Editor\" "
-                              "%4 ms, of Ctrl+V of 10 million digits %5 ms")
+                              "%4 ms (four times over %5 ms), of Ctrl+V of 10 million digits "
+                              "%6 ms")
                    .arg(replacements)
                    .arg(referenceReplacements)
                    .arg(median(viewTotal), 0, 'f', 0)
                    .arg(median(pasteTotal), 0, 'f', 0)
+                   .arg(median(pasteFourTotal), 0, 'f', 0)
                    .arg(median(divisionTotal), 0, 'f', 0);
-    return {replace, view, paste, division};
+    return {replace, view, paste, pasteFour, division};
 }
 
 } // namespace velnora::bench

@@ -21,12 +21,14 @@ struct ArticleEditorHooks
     // current main window; when `caller` is given and in its normal state (neither
     // minimised nor maximised) the editor takes the caller's left and top; a line break
     // (CR LF) goes in at the editor's caret, and then each of `contents` in turn as
-    // formatted text, each after the one before.
+    // formatted text, each after the one before. A long paste shows its progress and may be
+    // cancelled, the article then as it was.
     std::function<void(QWidget *caller, const QStringList &contents)> pasteIntoEditor;
-    // Content inserted at the editor's caret, without a line break before it and without
-    // showing the editor: an RTF document as formatted text, other text as text (CR LF a
-    // line break).
-    std::function<void(const QString &content)> insertIntoEditor;
+    // Contents inserted in turn at the editor's caret, without a line break before them and
+    // without showing the editor: an RTF document as formatted text, other text as text (CR
+    // LF a line break). A long insertion shows its progress over `caller` and may be
+    // cancelled, the article then as it was: false.
+    std::function<bool(QWidget *caller, const QStringList &contents)> insertIntoEditor;
     // The editor's whole text replaced by plain text.
     std::function<void(const QString &text)> replaceEditorText;
     // The editor's whole text replaced by a file, which counts as the document loaded (a

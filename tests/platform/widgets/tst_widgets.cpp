@@ -23,6 +23,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
+
 using namespace velnora;
 
 Q_DECLARE_METATYPE(velnora::RichTextBox::FileType)
@@ -107,6 +109,8 @@ private Q_SLOTS:
     void textCountsLineBreaksAsTwo();
     void insertsRtfAtCaretAsFormattedContent();
     void insertsPlainTextWithParagraphBreaks();
+    void insertsLongTextsInPartsAsInOne();
+    void stoppedInsertionLeavesTheBoxAsItWas();
     void readOnlyStillTakesProgramInsertions();
     void changesNotifyOnce();
     void formatsSelection();
@@ -254,6 +258,74 @@ void TestWidgets::readOnlyStillTakesProgramInsertions()
     QCOMPARE(box.text(), QStringLiteral("fixed morebold"));
     box.setTextRtf(rtf("replaced"));
     QCOMPARE(box.text(), QStringLiteral("replaced"));
+}
+
+// A long text of paragraphs set each on its own side, with bold words.
+QString longArticle()
+{
+    const char *sides[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
+    QString body;
+    for (int i = 0; i < 3000; ++i)
+        body += QStringLiteral("\\pard%1 Paragraph %2 says \\b this\\b0  and that.\\par ")
+                    .arg(QString::fromLatin1(sides[i % 4]))
+                    .arg(i);
+    return rtf(body + QStringLiteral("\\pard\\qc The end"));
+}
+
+// Texts put in a part at a time give what they give put in at once, the caret after them,
+// in one step of the undo history and with one notice of the change.
+void TestWidgets::insertsLongTextsInPartsAsInOne()
+{
+    const QString article = longArticle();
+    RichTextBox whole;
+    RichTextBox parts;
+    for (RichTextBox *box : {&whole, &parts}) {
+        box->setTextRtf(rtf(QStringLiteral("\\qr before after")));
+        box->setSelStart(7);
+    }
+    const QString before = parts.textRtf();
+    for (const QString &text : {QStringLiteral("\r\n"), article, QStringLiteral("plain")})
+        whole.setSelText(text);
+
+    QList<std::pair<int, int>> heard;
+    const QSignalSpy changed(&parts, &QTextEdit::textChanged);
+    QVERIFY(parts.setSelTexts({QStringLiteral("\r\n"), article, QStringLiteral("plain")},
+                              [&](int done, int total) {
+                                  heard.append({done, total});
+                                  return true;
+                              }));
+    QCOMPARE(parts.textRtf(), whole.textRtf());
+    QCOMPARE(parts.selStart(), whole.selStart());
+    QVERIFY(parts.text().endsWith(QStringLiteral("that.\r\nThe endplainafter")));
+    QCOMPARE(changed.count(), 1);
+    // More parts than texts, in order, the last with everything done.
+    QVERIFY(heard.size() > 3);
+    QVERIFY(std::is_sorted(heard.begin(), heard.end()));
+    QCOMPARE(heard.last().first, heard.last().second);
+
+    parts.undo();
+    QCOMPARE(parts.textRtf(), before);
+}
+
+void TestWidgets::stoppedInsertionLeavesTheBoxAsItWas()
+{
+    RichTextBox box;
+    box.setTextRtf(rtf(QStringLiteral("\\qr before after")));
+    box.setSelStart(7);
+    box.setSelLength(5);
+    const QString before = box.textRtf();
+    const int steps = box.document()->availableUndoSteps();
+    const QSignalSpy changed(&box, &QTextEdit::textChanged);
+    int heard = 0;
+    QVERIFY(!box.setSelTexts({QStringLiteral("\r\n"), longArticle()},
+                             [&](int, int) { return ++heard < 3; }));
+    QCOMPARE(heard, 3);
+    QCOMPARE(box.textRtf(), before);
+    QCOMPARE(box.selStart(), 7);
+    QCOMPARE(box.selText(), QStringLiteral("after"));
+    QCOMPARE(box.document()->availableUndoSteps(), steps);
+    QVERIFY(!box.document()->isRedoAvailable());
+    QCOMPARE(changed.count(), 0);
 }
 
 void TestWidgets::changesNotifyOnce()

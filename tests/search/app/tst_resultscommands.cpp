@@ -89,8 +89,10 @@ struct FakeEditor
             for (const QString &content : contents)
                 calls.append(QStringLiteral("insert:") + content);
         };
-        editor.insertIntoEditor = [this](const QString &content) {
-            calls.append(QStringLiteral("insert:") + content);
+        editor.insertIntoEditor = [this](QWidget *, const QStringList &contents) {
+            for (const QString &content : contents)
+                calls.append(QStringLiteral("insert:") + content);
+            return true;
         };
         editor.replaceEditorText = [this](const QString &text) {
             calls.append(QStringLiteral("replace:") + text);

@@ -1524,7 +1524,7 @@ void ArticleEditorTest::otherWindowsPasteIntoIt()
     QCOMPARE(e->pos(), QPoint(10, 10));
     QCOMPARE(e->rtf()->text(), QStringLiteral("\r\n[2:5] The verse\r\n\r\nplain one\r\nplain two"));
 
-    articleEditorHooks().insertIntoEditor(QStringLiteral(" end"));
+    QVERIFY(articleEditorHooks().insertIntoEditor(nullptr, {QStringLiteral(" end")}));
     QVERIFY(e->rtf()->text().endsWith(QStringLiteral("plain two end")));
     articleEditorHooks().replaceEditorText(QStringLiteral("A page's text"));
     QCOMPARE(e->rtf()->text(), QStringLiteral("A page's text"));
