@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DisplayValues.h"
 #include "FakeClipboard.h"
+#include "FillProgress.h"
 #include "InstallationFolder.h"
 #include "LanguageConnection.h"
 #include "ReaderSettings.h"
@@ -13,6 +14,7 @@
 #include "ScopedHooks.h"
 #include "StudyWindows.h"
 #include "TestTools.h"
+#include "VNArEditor.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 #include "frmJLoc.h"
@@ -23,9 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest>
 
 using namespace velnora;
@@ -477,6 +481,68 @@ private Q_SLOTS:
         editor->pasteIntoEditor = nullptr;
         QTest::mouseClick(button(m_export, "Command7"), Qt::LeftButton);
         QCOMPARE(m_app->dialogs.messages().size(), 1);
+    }
+
+    void longPasteShowsProgress_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("let run") << false;
+    }
+
+    // The whole book pasted into an article shows the progress window over the editor; its
+    // Cancel leaves the article as it was, and a paste let run is one step of Undo.
+    void longPasteShowsProgress()
+    {
+        QFETCH(bool, cancel);
+        // The progress window at the first part.
+        FillProgressTiming atOnce{0, 0};
+        const ScopedService<FillProgressTiming> inPlace(&atOnce);
+        typeRange(m_export, {"1", "1", "114", "6"});
+        QVERIFY(m_export->viewVerses());
+        VNArEditor *editor = singleWindow<VNArEditor>();
+        const auto unload = qScopeGuard([editor] {
+            editor->setChanged(false);
+            unloadSingleWindow<VNArEditor>();
+        });
+        editor->rtf()->setText(QStringLiteral("My article: the end."));
+        editor->rtf()->setSelStart(12);
+        editor->setChanged(false);
+        const QString before = editor->rtf()->textRtf();
+
+        QString seen;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, editor, [&] {
+            auto *progress = editor->findChild<QProgressDialog *>(QStringLiteral("fillProgress"));
+            if (!progress || !progress->isVisible())
+                return;
+            seen = progress->windowTitle() + u'|' + progress->labelText();
+            watch.stop();
+            if (cancel)
+                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        });
+        watch.start();
+        QTest::mouseClick(button(m_export, "Command7"), Qt::LeftButton);
+        QCOMPARE(seen, QStringLiteral("VN Editor|Pasting the text…"));
+        QVERIFY(!editor->findChild<QProgressDialog *>());
+        QVERIFY(m_app->dialogs.messages().isEmpty());
+        if (cancel) {
+            QCOMPARE(editor->rtf()->textRtf(), before);
+            QCOMPARE(editor->rtf()->selStart(), 12);
+            QVERIFY(!editor->changed());
+            return;
+        }
+        const QString text = editor->rtf()->text();
+        QVERIFY(text.startsWith(QStringLiteral("My article: \r\n[1:1] ")));
+        QVERIFY(text.endsWith(QStringLiteral("the end.")));
+        QCOMPARE(verseTags(text).size(), 6236 + 112);
+        // The caret after the pasted text.
+        QCOMPARE(editor->rtf()->selStart(), int(text.size() - QStringLiteral("the end.").size()));
+        QVERIFY(editor->changed());
+        QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("cmdUndo")),
+                          Qt::LeftButton);
+        QCOMPARE(editor->rtf()->textRtf(), before);
     }
 
     // The window, its four frames and its check box take the background, its eight buttons
