@@ -28,6 +28,7 @@
 #include "Velnora2Emphasis.h"
 #include "Velnora2Menus.h"
 #include "VersePaste.h"
+#include "WindowFrame.h"
 #include "WindowPlacement.h"
 #include "WindowRegistry.h"
 #include "ctrTintwell.h"
@@ -330,9 +331,16 @@ void VNArEditor::resizeEvent(QResizeEvent *event)
 void VNArEditor::showFor(QWidget *owner, QWidget *caller)
 {
     showOwned(this, owner);
+    const bool byCaller = caller && inNormalState(caller);
+    const bool placing = !m_placed || byCaller;
+    m_placed = true;
     centreOnOwner(this, owner);
-    if (caller && inNormalState(caller))
+    if (byCaller)
         move(caller->pos());
+    // Where it is placed here its whole frame stays on the screen (a caller at the top of the
+    // screen would leave the title bar above it); where the reader put it, it stays.
+    if (placing && inNormalState(this))
+        keepFrameOnScreen(this);
     m_rtf->setFocus();
 }
 

@@ -110,6 +110,7 @@ private:
     bool m_changed = false;
     bool m_mouseDown = false;
     bool m_pasting = false;
+    bool m_placed = false;
 };
 
 } // namespace velnora

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace velnora {
 
 namespace {
@@ -40,15 +42,34 @@ void fitTo(QWidget *window, const QMargins &margins)
         window->setGeometry(screen->availableGeometry().marginsRemoved(margins));
 }
 
+// The window, made smaller where it must, moved the least so that its frame lies inside
+// the available area of its screen.
+void placeInside(QWidget *window, const QMargins &margins)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry().marginsRemoved(margins);
+    QRect client = window->geometry();
+    client.setSize(client.size().boundedTo(room.size()).expandedTo(window->minimumSize()));
+    // A window that cannot be made small enough keeps its left and top edges on the screen.
+    client.moveLeft(
+        std::max(room.left(), std::min(client.left(), room.right() - client.width() + 1)));
+    client.moveTop(
+        std::max(room.top(), std::min(client.top(), room.bottom() - client.height() + 1)));
+    if (client != window->geometry())
+        window->setGeometry(client);
+}
+
 // A window manager reports the frame of a new window only some time after it is mapped, and
-// it may be larger than the estimate: once it is known, the window is fitted again, unless
-// the window has meanwhile been maximised, minimised or closed.
-void refitOnceTheFrameIsKnown(QWidget *window)
+// it may be larger than the estimate: once it is known, a frame that runs off the screen is
+// fitted again, unless the window has meanwhile been maximised, minimised or closed.
+void refitOnceTheFrameIsKnown(QWidget *window, void (*refit)(QWidget *, const QMargins &))
 {
     auto *timer = new QTimer(window);
     timer->setInterval(frameCheckInterval);
     QPointer<QWidget> watched(window);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, watched, checks = 0]() mutable {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, watched, refit, checks = 0]() mutable {
         const bool waiting = watched && watched->isVisible() &&
                              watched->windowState() == Qt::WindowNoState && ++checks < frameChecks;
         const QMargins known = watched ? knownFrameMargins(watched) : QMargins();
@@ -57,7 +78,7 @@ void refitOnceTheFrameIsKnown(QWidget *window)
         if (waiting) {
             const QScreen *screen = watched->screen();
             if (screen && !screen->availableGeometry().contains(watched->frameGeometry()))
-                fitTo(watched, known);
+                refit(watched, known);
         }
         timer->deleteLater();
     });
@@ -76,7 +97,14 @@ void showNormalFitted(QWidget *window)
     fitNormalFrame(window);
     window->showNormal();
     if (knownFrameMargins(window).isNull())
-        refitOnceTheFrameIsKnown(window);
+        refitOnceTheFrameIsKnown(window, fitTo);
+}
+
+void keepFrameOnScreen(QWidget *window)
+{
+    placeInside(window, frameMargins(window));
+    if (knownFrameMargins(window).isNull())
+        refitOnceTheFrameIsKnown(window, placeInside);
 }
 
 } // namespace velnora

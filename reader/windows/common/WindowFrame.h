@@ -15,4 +15,9 @@ void fitNormalFrame(QWidget *window);
 // frame the window manager gives it, once it reports one.
 void showNormalFitted(QWidget *window);
 
+// Keeps a shown window in normal state with its whole frame on its screen: moved the least,
+// and made smaller only where it is larger than the available area (never below its minimum
+// size); again on the frame the window manager gives it, once it reports one.
+void keepFrameOnScreen(QWidget *window);
+
 } // namespace velnora

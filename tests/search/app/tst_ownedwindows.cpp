@@ -5,6 +5,7 @@
 #include "StudyWindows.h"
 #include "TestFolders.h"
 #include "TestTools.h"
+#include "VNArEditor.h"
 #include "VNSearch22.h"
 #include "Velnora2.h"
 #include "Velnora2Pages.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -183,6 +185,7 @@ private Q_SLOTS:
     void ownedAsTheWindowManagerSeesIt_data();
     void ownedAsTheWindowManagerSeesIt();
     void ownerFollowsTheMainWindowThatShowsIt();
+    void articleEditorOpensWithItsFrameOnTheScreen();
 
 private:
     void open(const QString &row, Velnora2 *owner, QWidget **window);
@@ -286,6 +289,28 @@ void OwnedWindowsTest::ownerFollowsTheMainWindowThatShowsIt()
     second->hide();
     mainWindowGone(second);
     RemoveWindow();
+}
+
+// A main window near the top of the screen gives the article editor its left and top: the
+// editor's frame, title bar included, stays on the screen, not above it.
+void OwnedWindowsTest::articleEditorOpensWithItsFrameOnTheScreen()
+{
+    unloadSingleWindow<VNArEditor>();
+    const QRect available = m_window->screen()->availableGeometry();
+    const QPoint nearTheTop = available.topLeft() + QPoint(3, 6);
+    m_window->resize(700, 500);
+    m_window->move(nearTheTop);
+    QTRY_COMPARE(m_window->frameGeometry().topLeft(), nearTheTop);
+    QWidget *editor = nullptr;
+    open(QStringLiteral("article editor"), m_window, &editor);
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QTRY_VERIFY(!editor->windowHandle()->frameMargins().isNull());
+    QTRY_VERIFY2(available.contains(editor->frameGeometry()),
+                 qPrintable(QStringLiteral("frame at %1,%2")
+                                .arg(editor->frameGeometry().left())
+                                .arg(editor->frameGeometry().top())));
+    QVERIFY(editor->frameGeometry().top() < m_window->geometry().top());
 }
 
 int main(int argc, char **argv)

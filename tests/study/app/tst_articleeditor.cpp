@@ -1508,7 +1508,10 @@ void ArticleEditorTest::otherWindowsPasteIntoIt()
     articleEditorHooks().pasteIntoEditor(&caller, {quote});
     VNArEditor *e = editor();
     QVERIFY(e);
-    QCOMPARE(e->pos(), caller.pos());
+    // It takes the caller's top; wider than this screen, it keeps its left edge on it.
+    QCOMPARE(e->y(), caller.y());
+    QVERIFY(e->width() > e->screen()->availableGeometry().width() - caller.x());
+    QCOMPARE(e->x(), e->screen()->availableGeometry().left());
     QCOMPARE(e->rtf()->text(), QStringLiteral("\r\n[2:5] The verse\r\n"));
     e->rtf()->select(2, 5);
     QCOMPARE(e->rtf()->selBold(), Qt::Checked);
