@@ -58,7 +58,8 @@ void addStateOnWindow(xcb_connection_t *connection, xcb_window_t window, xcb_ato
                         static_cast<uint32_t>(states.size()), states.data());
 }
 
-// The request of the window-manager specification for a window that is already managed.
+// A window already managed changes its state by asking the window manager (a _NET_WM_STATE client
+// message).
 void askStateOfManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t netWmState,
                        xcb_atom_t state)
 {
