@@ -30,8 +30,7 @@ frmTOC::frmTOC(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    const double dpi = logicalDpiX();
-    setFixedSize(twipsToPixels(11340, dpi), twipsToPixels(8010, dpi));
+    fixSizeInTwips(this, 11340, 8010);
 
     auto *layout = new QVBoxLayout(this);
     auto *label = named(new QLabel(QStringLiteral("Double click to open the selected Title"), this),
@@ -48,7 +47,7 @@ frmTOC::frmTOC(QWidget *parent) : QDialog(parent)
     m_adodc1->setObjectName(QStringLiteral("Adodc1"));
     m_grid = new DataGrid(this);
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
-    auto px = [dpi](double twips) {
+    auto px = [dpi = logicalDpiX()](double twips) {
         return twipsToPixels(twips, dpi);
     };
     m_grid->setColumns({{QStringLiteral("ID"), QStringLiteral("ID"), px(900)},

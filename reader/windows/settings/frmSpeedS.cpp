@@ -3,7 +3,6 @@
 #include "ColourTheme.h"
 #include "NamedWidgets.h"
 #include "ReaderSettings.h"
-#include "TwipScale.h"
 #include "Velnora2.h"
 #include "Velnora2AutoScroll.h"
 #include "WindowRegistry.h"
@@ -91,8 +90,7 @@ void frmSpeedS::selectionChanged()
         w->setVisible(custom);
     if (entry >= 0 && !custom)
         m_text2->setText(QString::fromLatin1(presets[entry].value));
-    const double dpi = logicalDpiX();
-    setFixedSize(twipsToPixels(4380, dpi), twipsToPixels(custom ? 4600 : 1650, dpi));
+    fixSizeInTwips(this, 4380, custom ? 4600 : 1650);
 }
 
 void frmSpeedS::showEvent(QShowEvent *event)
