@@ -33,13 +33,13 @@ Velnora2Cursor::Velnora2Cursor(Velnora2 *window) : QObject(window), m_window(win
 
 void Velnora2Cursor::moveComplete()
 {
-    const Recordset *rows = m_window->verseRows();
-    if (!rows->hasCurrentRow())
+    const std::optional<VerseRef> verse = m_window->currentVerse();
+    if (!verse)
         return;
-    const int sura = wholePart<int>(vbVal(rows->text(QStringLiteral("sura"))));
-    if (sura != m_window->captionSura()) {
+    const Recordset *rows = m_window->verseRows();
+    if (verse->sura != m_window->captionSura()) {
         basicdetails();
-        m_window->setCaptionSura(sura);
+        m_window->setCaptionSura(verse->sura);
     }
     {
         const QSignalBlocker quiet(m_window->RecScroll());
