@@ -4,8 +4,6 @@ namespace velnora {
 
 namespace {
 
-constexpr int removed = searchCharRemoved;
-
 // Each pass of "every pair of blanks becomes one" halves a run of blanks (rounding up);
 // the rule makes eleven of them, so runs of up to 2048 blanks end as one.
 constexpr int blankPasses = 11;
@@ -46,7 +44,7 @@ int searchChar(char16_t c)
     case u'\'':
     case 0x2018: // left single quotation mark
     case 0x2019: // right single quotation mark
-        return removed;
+        return searchCharRemoved;
     default:
         return foldSearchLetter(c);
     }
@@ -90,7 +88,7 @@ QString makeSearchText(const QString &text)
     qsizetype written = 0;
     data[written++] = u' ';
     for (const QChar c : text) {
-        if (const int mapped = searchChar(c.unicode()); mapped != removed)
+        if (const int mapped = searchChar(c.unicode()); mapped != searchCharRemoved)
             data[written++] = char16_t(mapped);
     }
     data[written++] = u' ';
