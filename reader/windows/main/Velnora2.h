@@ -126,12 +126,10 @@ public:
 private:
     // Data controls, for the window's own helper classes.
     DataControl *LumtexAdodc() const { return m_lumtexAdodc; }
-    DataControl *Lumtexextra() const { return m_lumtexextra; }
     DataControl *AAdodc() const { return m_aAdodc; }
     DataControl *IAdodc() const { return m_iAdodc; }
     DataControl *TAdodc() const { return m_tAdodc; }
     DataControl *TempAdodc() const { return m_tempAdodc; }
-    DataControl *Adodc1() const { return m_adodc1; }
     DataControl *checkApp() const { return m_checkApp; }
 
 public:
