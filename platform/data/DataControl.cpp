@@ -60,9 +60,7 @@ void DataControl::clearConnection()
 
 bool DataControl::refresh(QString *error)
 {
-    if (!hasConnection())
-        return refresh(RecordsetRows{}, error);
-    return refresh(Recordset::fetch(*m_db, m_recordSource), error);
+    return refresh(Recordset::fetch(m_db, m_recordSource), error);
 }
 
 bool DataControl::refresh(RecordsetRows rows, QString *error)

@@ -97,12 +97,8 @@ QVector<RecordsetRows> readSideBySide(const QVector<ReadJob> &jobs)
         done[std::size_t(i)] = 1;
     });
     for (qsizetype i = 0; i < jobs.size(); ++i) {
-        if (done[std::size_t(i)])
-            continue;
-        if (jobs[i].db)
-            rows[i] = Recordset::fetch(*jobs[i].db, jobs[i].source);
-        else
-            rows[i].error = QStringLiteral("There is no database connection.");
+        if (!done[std::size_t(i)])
+            rows[i] = Recordset::fetch(jobs[i].db, jobs[i].source);
     }
     return rows;
 }

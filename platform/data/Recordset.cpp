@@ -49,12 +49,16 @@ void Recordset::clear()
 bool Recordset::open(const std::shared_ptr<Database> &db, const QString &recordSource,
                      QString *error)
 {
-    RecordsetRows rows;
+    return open(db, fetch(db, recordSource), error);
+}
+
+RecordsetRows Recordset::fetch(const std::shared_ptr<Database> &db, const QString &recordSource)
+{
     if (db)
-        rows = fetch(*db, recordSource);
-    else
-        rows.error = QStringLiteral("There is no database connection.");
-    return open(db, std::move(rows), error);
+        return fetch(*db, recordSource);
+    RecordsetRows none;
+    none.error = QStringLiteral("There is no database connection.");
+    return none;
 }
 
 RecordsetRows Recordset::fetch(Database &db, const QString &recordSource)

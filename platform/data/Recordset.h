@@ -45,6 +45,8 @@ public:
     // may read, each on a connection it alone uses while it reads), then a recordset over the
     // connection `db` standing on rows read on another connection to the same database.
     static RecordsetRows fetch(Database &db, const QString &recordSource);
+    // The same where there may be no connection at all.
+    static RecordsetRows fetch(const std::shared_ptr<Database> &db, const QString &recordSource);
     bool open(const std::shared_ptr<Database> &db, RecordsetRows rows, QString *error = nullptr);
     // Back to "no result set".
     void clear();

@@ -1,5 +1,6 @@
 #include "BenchTable.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -71,6 +72,14 @@ double median(QList<double> samples)
     if (samples.size() % 2 == 1)
         return samples.at(middle);
     return (samples.at(middle - 1) + samples.at(middle)) / 2;
+}
+
+double elapsedMs(const std::function<void()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
 }
 
 QString formatTable(const QList<BenchRow> &rows)

@@ -3,10 +3,15 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace velnora::bench {
 
 // The median of repeated measurements (the mean of the two middle ones for an even count).
 double median(QList<double> samples);
+
+// The time one run of the work takes, in milliseconds.
+double elapsedMs(const std::function<void()> &work);
 
 // One line of the table: a figure of ours and, measured in the same run on the same data,
 // the reference it is compared with, and the limit it must stay under.

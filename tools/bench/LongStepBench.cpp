@@ -212,10 +212,8 @@ QList<BenchRow> measureLongSteps(const BenchInstallation &installation, int repe
         replacements = replacedCount(reader.messages());
         QTextDocument plain;
         plain.setPlainText(article);
-        QElapsedTimer clock;
-        clock.start();
-        referenceReplacements = replaceInDocument(&plain);
-        replace.refSamples.append(double(clock.nsecsElapsed()) / 1e6);
+        replace.refSamples.append(
+            elapsedMs([&] { referenceReplacements = replaceInDocument(&plain); }));
         find->hide();
         editor->rtf()->clear();
         editor->setChanged(false);

@@ -2,6 +2,7 @@
 
 #include "BenchInstallation.h"
 #include "BenchMainWindow.h"
+#include "ProcessStatus.h"
 #include "SearchWindows.h"
 #include "VNSearch.h"
 #include "VNSearch22.h"
@@ -9,8 +10,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace velnora::bench {
 
@@ -23,14 +25,7 @@ constexpr double allowedGrowthMb = 10;
 
 double residentMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
+    return std::max(0L, processStatusKb("VmRSS")) / 1024.0;
 }
 
 // Lets every window closed meanwhile go, as the event loop of the program would.

@@ -11,10 +11,11 @@
 // <text>") and answered at once, with "No" where it asks, so that a whole start runs
 // unattended.
 
+#include "ProcessStatus.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QGenericPlugin>
 #include <QMessageBox>
 #include <QPixmap>
@@ -29,19 +30,6 @@
 namespace velnora::bench {
 
 namespace {
-
-// The peak resident set of this process so far, in kB (VmHWM of /proc/self/status).
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 class PaintProbe : public QObject
 {
@@ -70,7 +58,7 @@ protected:
                 const QString grab = qEnvironmentVariable("VELNORA_BENCH_PAINT_GRAB");
                 if (!grab.isEmpty())
                     window->grab().save(grab);
-                std::printf("velnora-bench painted %ld\n", peakResidentKb());
+                std::printf("velnora-bench painted %ld\n", processStatusKb("VmHWM"));
                 std::fflush(stdout);
                 ::_exit(0);
             });

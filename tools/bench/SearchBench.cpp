@@ -20,7 +20,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <sqlite3.h>
@@ -31,14 +30,6 @@
 namespace velnora::bench {
 
 namespace {
-
-double elapsedMs(const std::function<void()> &work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
 
 const char *const paneNames[] = {"Lumtexrtf", "Qnrtf", "rtfTopic"};
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -215,11 +216,7 @@ private Q_SLOTS:
         }
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toLocal8Bit());
-        struct PathBack
-        {
-            QByteArray path;
-            ~PathBack() { qputenv("PATH", path); }
-        } back{path};
+        const auto pathBack = qScopeGuard([&path] { qputenv("PATH", path); });
 
         test::FakeDialogService fake;
         QWidget asker;
