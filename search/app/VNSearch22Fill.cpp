@@ -235,19 +235,13 @@ void VNSearch22::showBlock(PagedPane &paged, int button)
     // The terms in capitals, in exactly their letter case, neither bold nor coloured: in
     // the lines at the top as in each block.
     const QStringList terms = pageEmphasis();
-    const auto capitalized = [&terms](QString text, auto capitalize) {
-        for (const QString &term : terms)
-            text = capitalize(text, term);
-        return text;
-    };
 
     // Without a result set there is no count to write between the two lines of stars.
     const int hits = rows->recordCount();
-    writeHeader(paged.pane,
-                capitalized(rows->hasResult() ? matchedVersesHeader(hits) : starLine() + starLine(),
-                            [](QString text, const QString &term) {
-                                return text.replace(term, term.toUpper(), Qt::CaseSensitive);
-                            }));
+    QString header = rows->hasResult() ? matchedVersesHeader(hits) : starLine() + starLine();
+    for (const QString &term : terms)
+        header.replace(term, term.toUpper(), Qt::CaseSensitive);
+    writeHeader(paged.pane, header);
 
     const ResultsBlock block = resultsBlock(button);
     const int last = block.last == 0 ? hits : std::min(block.last, hits);
