@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -164,8 +165,9 @@ private:
     void emphasizePane(RichTextBox *pane, const QStringList &terms);
     QStringList fillEmphasis(const SearchRequest &request) const;
     QStringList pageEmphasis() const;
-    // The terms as a text shows them, where the search tested its normalised copy.
-    QStringList asShown(const QStringList &terms, const QString &text) const;
+    // The terms as a text shows them, where the search tested its normalised copy; the text
+    // is read only then.
+    QStringList asShown(const QStringList &terms, const std::function<QString()> &text) const;
 
     std::shared_ptr<SearchResults> m_results;
     SearchTermList m_terms;

@@ -150,10 +150,13 @@ QStringList VNSearch22::fillEmphasis(const SearchRequest &request) const
     return lastToFirst(normalised ? request.typedTerms.entries : request.terms.entries);
 }
 
-QStringList VNSearch22::asShown(const QStringList &terms, const QString &text) const
+QStringList VNSearch22::asShown(const QStringList &terms,
+                                const std::function<QString()> &text) const
 {
     const SearchSnapshot &s = m_results->snapshot();
-    return s.wholeWords || s.ignoreSpecial ? termsAsShown(terms, text, s.wholeWords) : terms;
+    if (terms.isEmpty() || !(s.wholeWords || s.ignoreSpecial))
+        return terms;
+    return termsAsShown(terms, text(), s.wholeWords);
 }
 
 QStringList VNSearch22::pageEmphasis() const
@@ -192,7 +195,7 @@ void VNSearch22::fillPane(PagedPane &paged, const QStringList &emphasis, bool on
     insertVerses(cursor, storedVerses(*rows), readListPaneOptions(oneLineSubtitle), true);
     standPastTheEnd(rows);
     if (!emphasis.isEmpty())
-        emphasizePane(paged.pane, asShown(emphasis, paged.pane->toPlainText()));
+        emphasizePane(paged.pane, asShown(emphasis, [&] { return paged.pane->toPlainText(); }));
     paged.pane->moveCursor(QTextCursor::Start);
 }
 
@@ -215,7 +218,7 @@ void VNSearch22::fillTopics(const QStringList &emphasis)
         standPastTheEnd(rows);
     }
     if (!emphasis.isEmpty())
-        emphasizePane(m_rtfTopic, asShown(emphasis, m_rtfTopic->toPlainText()));
+        emphasizePane(m_rtfTopic, asShown(emphasis, [this] { return m_rtfTopic->toPlainText(); }));
     m_rtfTopic->moveCursor(QTextCursor::Start);
 }
 
@@ -232,19 +235,13 @@ void VNSearch22::showBlock(PagedPane &paged, int button)
     // The terms in capitals, in exactly their letter case, neither bold nor coloured: in
     // the lines at the top as in each block.
     const QStringList terms = pageEmphasis();
-    const auto capitalized = [&terms](QString text, auto capitalize) {
-        for (const QString &term : terms)
-            text = capitalize(text, term);
-        return text;
-    };
 
     // Without a result set there is no count to write between the two lines of stars.
     const int hits = rows->recordCount();
-    writeHeader(paged.pane,
-                capitalized(rows->hasResult() ? matchedVersesHeader(hits) : starLine() + starLine(),
-                            [](QString text, const QString &term) {
-                                return text.replace(term, term.toUpper(), Qt::CaseSensitive);
-                            }));
+    QString header = rows->hasResult() ? matchedVersesHeader(hits) : starLine() + starLine();
+    for (const QString &term : terms)
+        header.replace(term, term.toUpper(), Qt::CaseSensitive);
+    writeHeader(paged.pane, header);
 
     const ResultsBlock block = resultsBlock(button);
     const int last = block.last == 0 ? hits : std::min(block.last, hits);
@@ -252,10 +249,8 @@ void VNSearch22::showBlock(PagedPane &paged, int button)
     QStringList blocks;
     for (int position = block.first; position <= last; ++position) {
         QString rtf = rows->valueAt(position - 1, words).toString();
-        if (!terms.isEmpty()) {
-            for (const QString &term : asShown(terms, rtfToPlainText(rtf)))
-                rtf = rtfCapitalizeTerm(rtf, term);
-        }
+        for (const QString &term : asShown(terms, [&rtf] { return rtfToPlainText(rtf); }))
+            rtf = rtfCapitalizeTerm(rtf, term);
         blocks.append(rtf);
     }
     QTextCursor cursor = endOf(paged.pane);

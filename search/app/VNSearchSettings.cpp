@@ -97,9 +97,7 @@ void VNSearch::get_settings()
         {m_checkApp, searchKey::checkApp},      {m_checkTitle, searchKey::checkTitle},
         {m_checkGI, searchKey::checkGI},        {m_checkGI2, searchKey::checkGI2},
         {m_checkTopics, searchKey::checkTopics}};
-    for (const auto &category : categories) {
-        QCheckBox *box = category.first;
-        const QLatin1String key = category.second;
+    for (const auto &[box, key] : categories) {
         if (searchSetting(key).isEmpty())
             box->setChecked(true);
     }

@@ -12,7 +12,6 @@
 #include "NamedWidgets.h"
 #include "PersonalBackup.h"
 #include "RichTextBox.h"
-#include "TwipScale.h"
 #include "Velnora2.h"
 #include "WindowRegistry.h"
 
@@ -27,11 +26,6 @@
 namespace velnora {
 
 namespace {
-
-QRect twipRect(int x, int y, int width, int height)
-{
-    return QRect(twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height));
-}
 
 // "except 2 rows that name no verse of the translation", after what was done with a file.
 QString leftOutRows(int count)
@@ -50,10 +44,10 @@ frmBR::frmBR(QWidget *parent)
     setObjectName(QStringLiteral("frmBR"));
     setWindowTitle(QStringLiteral("Backup, Restore, or Share Your Personal Notes & Topics"));
     applyDesignLook(this);
-    setFixedSize(twipsToPixels(10200), twipsToPixels(3900));
+    fixSizeInTwips(this, 10200, 3900);
 
     m_frame2 = named(new QGroupBox(QStringLiteral("What do you want to do?"), this), "Frame2");
-    m_frame2->setGeometry(twipRect(1508, 263, 2775, 2535));
+    placeInTwips(m_frame2, 1508, 263, 2775, 2535);
     const QStringList captions = {QStringLiteral("Add to My Collection"),
                                   QStringLiteral("Backup/Export"), QStringLiteral("Restore/Import"),
                                   QStringLiteral("Erase My Collection")};
@@ -61,7 +55,7 @@ frmBR::frmBR(QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         auto *option =
             named(new QRadioButton(captions[i], m_frame2), QStringLiteral("Option%1").arg(i + 1));
-        option->setGeometry(twipRect(180, 420 + i * 500, 2500, 375));
+        placeInTwips(option, 180, 420 + i * 500, 2500, 375);
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 optionChosen();
@@ -69,23 +63,24 @@ frmBR::frmBR(QWidget *parent)
         *options[i] = option;
     }
 
-    m_frame1 = new QGroupBox(
-        QStringLiteral("Select the file which you want to backup/share/restore"), this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setGeometry(twipRect(4748, 623, 5055, 1335));
+    m_frame1 =
+        named(new QGroupBox(
+                  QStringLiteral("Select the file which you want to backup/share/restore"), this),
+              "Frame1");
+    placeInTwips(m_frame1, 4748, 623, 5055, 1335);
     m_frame1->hide();
     m_txtFile = named(new QLineEdit(m_frame1), "txtFile");
-    m_txtFile->setGeometry(twipRect(180, 480, 3420, 375));
+    placeInTwips(m_txtFile, 180, 480, 3420, 375);
     m_command1 = named(new QPushButton(QStringLiteral("Browse"), m_frame1), "Command1");
-    m_command1->setGeometry(twipRect(3720, 450, 1155, 435));
+    placeInTwips(m_command1, 3720, 450, 1155, 435);
     connect(m_command1, &QPushButton::clicked, this, &frmBR::browse);
 
     auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "Command2");
     ok->setDefault(true);
-    ok->setGeometry(twipRect(5400, 2400, 1500, 435));
+    placeInTwips(ok, 5400, 2400, 1500, 435);
     connect(ok, &QPushButton::clicked, this, [this] { RunSelectedOperation(); });
     auto *cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "Command3");
-    cancelButton->setGeometry(twipRect(7200, 2400, 1500, 435));
+    placeInTwips(cancelButton, 7200, 2400, 1500, 435);
     connect(cancelButton, &QPushButton::clicked, this, &frmBR::cancel);
 
     m_adodc1 = new DataControl(this);

@@ -1,6 +1,5 @@
 #include "VerseExport.h"
 
-#include "RtfWriter.h"
 #include "SqlText.h"
 #include "VbConvert.h"
 #include "VerseFormat.h"
@@ -107,18 +106,6 @@ bool composeVerseExport(QTextDocument *document, const QList<ExportVerse> &verse
             return false;
     }
     return true;
-}
-
-QString composeVerseExport(const QList<ExportVerse> &verses, bool includeNotes,
-                           const std::function<QString(ReaderKey)> &setting, int *lineBreaks)
-{
-    if (verses.isEmpty())
-        return {};
-    QTextDocument document;
-    // Put together once and written out: nothing to undo.
-    document.setUndoRedoEnabled(false);
-    composeVerseExport(&document, verses, includeNotes, setting, lineBreaks);
-    return writeRtf(document);
 }
 
 } // namespace velnora

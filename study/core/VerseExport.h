@@ -54,8 +54,5 @@ using ExportProgress = std::function<bool(int done, int total)>;
 bool composeVerseExport(QTextDocument *document, const QList<ExportVerse> &verses,
                         bool includeNotes, const std::function<QString(ReaderKey)> &setting,
                         int *lineBreaks, const ExportProgress &progress = {});
-// The same as one RTF document.
-QString composeVerseExport(const QList<ExportVerse> &verses, bool includeNotes,
-                           const std::function<QString(ReaderKey)> &setting, int *lineBreaks);
 
 } // namespace velnora

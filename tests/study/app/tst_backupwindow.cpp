@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "InstallationFolder.h"
 #include "LanguageDatabase.h"
+#include "NamedControl.h"
 #include "PersonalBackup.h"
 #include "StudyWindows.h"
 #include "Velnora2.h"
@@ -85,11 +86,6 @@ QString backupFile(const QString &path, const QString &note = QStringLiteral("Fr
                                 "('Kept', 2, 7, 'topic verse')")))
         return {};
     return path;
-}
-
-template <class T> T *child(QWidget *window, const char *name)
-{
-    return window->findChild<T *>(QString::fromLatin1(name));
 }
 
 } // namespace

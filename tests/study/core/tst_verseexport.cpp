@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "RtfReader.h"
+#include "RtfWriter.h"
 #include "TestFolders.h"
 #include "ToolReading.h"
 #include "VerseExport.h"
@@ -22,6 +23,15 @@ std::function<QString(ReaderKey)> settingsOf(const Settings &settings)
     return [settings](ReaderKey key) {
         return settings.value(readerKeyName(key));
     };
+}
+
+// The whole export as one RTF document.
+QString exportRtf(const QList<ExportVerse> &verses, bool includeNotes,
+                  const std::function<QString(ReaderKey)> &setting, int *lineBreaks)
+{
+    QTextDocument document;
+    composeVerseExport(&document, verses, includeNotes, setting, lineBreaks);
+    return writeRtf(document);
 }
 
 QString verseLabel(const QVariant &sura, const QVariant &verse)
@@ -165,8 +175,8 @@ private Q_SLOTS:
         QFETCH(int, previous);
         QFETCH(int, empty);
         int breaks = previous;
-        const QString text = rtfToPlainText(composeVerseExport(
-            verses(1, 1, 1, 2), false, settingsOf({{"numspaces", setting}}), &breaks));
+        const QString text = rtfToPlainText(
+            exportRtf(verses(1, 1, 1, 2), false, settingsOf({{"numspaces", setting}}), &breaks));
         QCOMPARE(breaks, empty);
         const QString lines = QStringLiteral("\r\n").repeated(empty + 1);
         QVERIFY2(text.startsWith(QStringLiteral("[1:1] In the name of GOD, Most Gracious, Most "
@@ -182,8 +192,8 @@ private Q_SLOTS:
     {
         int breaks = 0;
         const Settings settings{{"numspaces", "1"}, {"txtFSpaces", "2.9"}};
-        const QString text = rtfToPlainText(
-            composeVerseExport(verses(2, 3, 2, 3), false, settingsOf(settings), &breaks));
+        const QString text =
+            rtfToPlainText(exportRtf(verses(2, 3, 2, 3), false, settingsOf(settings), &breaks));
         QVERIFY2(
             text.contains(QStringLiteral("painful retribution.*\r\n\r\n\r\n*2:3 You honoured")),
             qPrintable(text.left(300)));
@@ -192,8 +202,8 @@ private Q_SLOTS:
         const QString opening =
             QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\pard\\f0\\fs24 [3:0] "
                            "In the name of GOD*\\par\\fs20 *3:0 A note on the opening.\\par}");
-        const QString text0 = rtfToPlainText(
-            composeVerseExport({{0, opening, {}}}, false, settingsOf(settings), &breaks));
+        const QString text0 =
+            rtfToPlainText(exportRtf({{0, opening, {}}}, false, settingsOf(settings), &breaks));
         QCOMPARE(text0, QStringLiteral("[3:0] In the name of GOD*\r\n*3:0 A note on the "
                                        "opening.\r\n"));
     }
@@ -212,8 +222,8 @@ private Q_SLOTS:
         range[1].note = QStringLiteral("Read with 3:7,\r\nand with \\{braces}.");
         int breaks = 0;
         // No empty line after the verses: the note still starts a line of its own.
-        const QString text = rtfToPlainText(
-            composeVerseExport(range, included, settingsOf({{"numspaces", "0"}}), &breaks));
+        const QString text =
+            rtfToPlainText(exportRtf(range, included, settingsOf({{"numspaces", "0"}}), &breaks));
         const QString note =
             QStringLiteral("Your PersonalNotes: Read with 3:7,\r\nand with \\{braces}.\r\n\r\n");
         QCOMPARE(text.count(QStringLiteral("Your PersonalNotes: ")), included ? 1 : 0);
@@ -243,8 +253,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         int breaks = 0;
         const Settings settings{{"numspaces", "1"}, {"checkSb1Line", oneLine}};
-        const QString text = rtfToPlainText(
-            composeVerseExport(verses(2, 21, 2, 22), false, settingsOf(settings), &breaks));
+        const QString text =
+            rtfToPlainText(exportRtf(verses(2, 21, 2, 22), false, settingsOf(settings), &breaks));
         // A verse without subtitle gets no line of its own above it.
         QVERIFY2(text.startsWith(QStringLiteral("[2:21] ")), qPrintable(text.left(40)));
         QVERIFY2(text.contains(expected), qPrintable(text));
@@ -284,8 +294,8 @@ private Q_SLOTS:
         QList<ExportVerse> range = verses(2, 20, 2, 23);
         range[0].note = QStringLiteral("A note – with a dash and “quotes”.");
         int breaks = 0;
-        const QString rtf = composeVerseExport(
-            range, true, settingsOf({{"numspaces", "1"}, {"txtFSpaces", "1"}}), &breaks);
+        const QString rtf =
+            exportRtf(range, true, settingsOf({{"numspaces", "1"}, {"txtFSpaces", "1"}}), &breaks);
         QTextDocument document;
         const RtfReadResult read = readRtf(rtf, &document);
         QVERIFY(read.isRtf && !read.damaged);
